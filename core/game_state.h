@@ -1,0 +1,190 @@
+// The whole state of a running game: one plain struct, passed by reference to every rule.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "core/tuning.h"
+
+namespace kbx {
+
+// Capacities of the game's fixed tables.
+inline constexpr int kMaxProjects = 10000;
+inline constexpr int kMaxGames = 30000;
+inline constexpr int kPublisherCount = 10;
+inline constexpr int kDeveloperCount = 10;  // rival firms; index 0 is the player's firm
+inline constexpr int kExpoCount = 5;
+inline constexpr int kReviewerCount = 10;
+inline constexpr int kCandidateCount = 5;
+
+struct CurDate {
+  int16_t Month = 0;
+  int16_t Year = 0;
+  int16_t Week = 0;
+};
+
+struct BudgetEntry {
+  int32_t Week = 0;
+  int32_t Month = 0;
+  int32_t Year = 0;
+};
+
+// The eight budget rows, in their stored order.
+struct BudgetTable {
+  BudgetEntry TotalProfit;
+  BudgetEntry TotalRevenue;
+  BudgetEntry TotalExpenditure;
+  BudgetEntry SalesIncome;
+  BudgetEntry Advances;
+  BudgetEntry Wages;
+  BudgetEntry OtherLosses;
+  BudgetEntry ProjectDeveloping;
+};
+
+struct Candidate {
+  std::string Name;  // a leading "*" marks a candidate hired this week
+  int16_t Skill = 0;
+  int16_t HireFee = 0;
+  int16_t Pay = 0;
+};
+
+struct StaffMember {
+  std::string Name;
+  int16_t Skill = 0;
+  int16_t Pay = 0;
+  int16_t Project = 0;  // index in Projects, 0 = not assigned
+};
+
+// Project stage codes.
+enum Stage : int16_t {
+  kStageDeveloping = 0,   // "Not ready for announcement"
+  kStageContract = 1,     // "In progress"
+  kStageReady = 2,        // "Ready for announcement"
+  kStageTesting = 3,      // "Testing"
+  kStageReleased = 4,
+};
+
+struct Project {
+  std::string Name;
+  int32_t PrgDone = 0;
+  int32_t PrgNeeded = 0;
+  int32_t DesDone = 0;
+  int32_t DesNeeded = 0;
+  int32_t Bugs = 0;
+  int32_t Quality = 0;
+  int32_t Tech = 0;
+  int16_t Publisher = 0;
+  int32_t Price = 0;
+  float Action = 0;
+  float Strategy = 0;
+  float Logic = 0;
+  int16_t Stage = kStageDeveloping;
+  float ProfitShare = 0;
+  int32_t Circulation = 0;
+  int16_t BetaWeeks = 0;
+  int16_t Compatible = 0;  // Boolean: -1 true, 0 false
+};
+
+struct MarketGame {
+  std::string Name;
+  int16_t Quality = 0;
+  int16_t Tech = 0;
+  int16_t Publisher = 0;
+  float Action = 0;
+  float Strategy = 0;
+  float Logic = 0;
+  int32_t Price = 0;
+  int32_t Takings = 0;
+  float ProfitShare = 0;
+  int32_t Circulation = 0;
+  int16_t Developer = 0;  // 0 = the player's firm
+  float BugFactor = 0;
+  int32_t WeekSales = 0;
+  int16_t Rating = 0;
+};
+
+struct Publisher {
+  std::string Name;
+  float Reputation = 0;
+  int32_t Money = 0;
+};
+
+struct Expo {
+  std::string Name;
+  int16_t Month = 0;
+  int16_t Spare = 0;
+  int16_t Week = 0;
+};
+
+struct Reviewer {
+  std::string Name;
+  int16_t ActionTaste = 0;
+  int16_t LogicTaste = 0;
+  int16_t StrategyTaste = 0;
+  float ActionLevel = 0;
+  float LogicLevel = 0;
+  float StrategyLevel = 0;
+  float PublisherLevel = 0;
+  float QualityLevel = 0;
+  float TechLevel = 0;
+  float BugLevel = 0;
+};
+
+// Tables that the game counts from 1 keep an unused element 0, so that an index reads as in
+// the rules: Projects[1] is the first project, Publishers[10] the last publisher.
+struct GameState {
+  // Folder that holds kbx.ini, the name files, the pictures and the saved game.
+  std::filesystem::path folder = ".";
+  Random rng;
+  Tuning tuning;
+
+  CurDate curDate;
+  BudgetTable Budget;
+  int32_t CurCash = 0;
+  std::string PlayerName;
+  std::string FirmName;
+  int16_t MaxTech = 0;
+  int16_t CurTech = 0;
+
+  // Employees in their text form (see EncodeStaff), in order of hiring.
+  std::vector<std::string> Programmers;
+  std::vector<std::string> Designers;
+  std::vector<std::string> Testers;
+
+  Candidate PrgCandidates[kCandidateCount + 1];
+  Candidate DesCandidates[kCandidateCount + 1];
+  Candidate QACandidates[kCandidateCount + 1];
+
+  // Projects[0] and Games[0] are unused; ProjCount() == Projects.size() - 1.
+  std::vector<Project> Projects = std::vector<Project>(1);
+  std::vector<MarketGame> Games = std::vector<MarketGame>(1);
+
+  Publisher Publishers[kPublisherCount + 1];
+  Expo Expos[kExpoCount + 1];
+  std::string Developers[kDeveloperCount + 1];  // 0 = FirmName
+  Reviewer Reviewers[kReviewerCount + 1];
+
+  std::string CountryFile;
+  std::string NameFile;
+  std::string MagazineText;
+  std::string ExpoNotice;
+
+  // Hand-over values of the selection list and the offer dialog.
+  int16_t SelectMode = 0;
+  std::string SelectCaption;
+  int16_t SelectProject = 0;
+  int16_t OfferPublisher = 0;
+  int16_t OfferProject = 0;
+  bool OfferAccepted = false;
+
+  // True while EndOfTurn runs; a second turn never starts inside a running one.
+  bool turnRunning = false;
+
+  int16_t ProjCount() const { return static_cast<int16_t>(Projects.size() - 1); }
+  int16_t GameCount() const { return static_cast<int16_t>(Games.size() - 1); }
+};
+
+}  // namespace kbx

@@ -1,0 +1,69 @@
+#include "core/names.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "core/numbers.h"
+#include "core/sectioned_file.h"
+
+namespace kbx {
+
+std::string MonthName(int month) {
+  static const char* const kNames[] = {"January", "February", "March",     "April",
+                                       "May",     "June",     "July",      "August",
+                                       "September", "October", "November", "December"};
+  if (month < 1 || month > 12) return {};
+  return kNames[month - 1];
+}
+
+std::string DateText(const CurDate& date) {
+  return std::to_string(date.Week * 7 - 6) + "-" + MonthName(date.Month) + "-" +
+         std::to_string(date.Year);
+}
+
+bool IsCharIn(char ch, std::string_view set) { return set.find(ch) != std::string_view::npos; }
+
+std::string RandomWord(Random& rng) {
+  constexpr std::string_view kVowels = "aeiou";
+  constexpr std::string_view kConsonants = "wrtpsdfghjklzvbnm";
+  const int64_t n = Int(rng.R() * 8) + 4;
+  std::string word;
+  for (int64_t i = 1; i <= n; ++i) {
+    std::string_view set;
+    if (i > 1 && IsCharIn(word[static_cast<size_t>(i - 2)], kVowels)) {
+      set = kConsonants;
+    } else if (i > 2 && !IsCharIn(word[static_cast<size_t>(i - 2)], kVowels) &&
+               !IsCharIn(word[static_cast<size_t>(i - 3)], kVowels)) {
+      set = kVowels;
+    } else {
+      set = rng.R() >= 0.5 ? kVowels : kConsonants;
+    }
+    word += set[static_cast<size_t>(Int(rng.R() * static_cast<double>(set.size())))];
+  }
+  word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  return word;
+}
+
+namespace {
+
+std::string Pick(Random& rng, const std::vector<std::string>& list) {
+  const int64_t k = Int(rng.R() * static_cast<double>(list.size()));
+  if (k < 0 || k >= static_cast<int64_t>(list.size())) return {};
+  return list[static_cast<size_t>(k)];
+}
+
+}  // namespace
+
+std::string RandomPersonName(GameState& state) {
+  const auto countries = ReadSection(state.folder / state.CountryFile, "<COUNTRIES>");
+  const std::string country = Pick(state.rng, countries);
+  const std::string set =
+      ReadValue(state.folder / state.CountryFile, "<" + country + ">", "Nameset");
+  const auto first = ReadSection(state.folder / state.NameFile, "<" + set + "F>");
+  const auto last = ReadSection(state.folder / state.NameFile, "<" + set + "L>");
+  const std::string firstName = Pick(state.rng, first);
+  const std::string lastName = Pick(state.rng, last);
+  return firstName + " " + lastName;
+}
+
+}  // namespace kbx

@@ -1,0 +1,27 @@
+// Month names, dates, random words and random person names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+
+namespace kbx {
+
+// "January" … "December" for 1 to 12; the empty text otherwise.
+std::string MonthName(int month);
+
+// The date as the player sees it: 8-March-1981 for week 2 of March 1981.
+std::string DateText(const CurDate& date);
+
+// True when the one-character text `ch` is one of the characters of `set`.
+bool IsCharIn(char ch, std::string_view set);
+
+// A pronounceable word of 4 to 11 letters with a capital first letter.
+std::string RandomWord(Random& rng);
+
+// A first and a last name from the name files named by state.CountryFile and state.NameFile
+// (relative to state.folder). Missing files or lists give empty name parts.
+std::string RandomPersonName(GameState& state);
+
+}  // namespace kbx

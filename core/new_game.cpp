@@ -1,0 +1,140 @@
+#include "core/new_game.h"
+
+#include "core/names.h"
+#include "core/numbers.h"
+#include "core/sectioned_file.h"
+#include "core/tuning.h"
+
+namespace kbx {
+
+std::filesystem::path IniPath(const GameState& state) { return state.folder / kIniFile; }
+
+std::string SkillSection(const GameState& state) {
+  return ReadValue(IniPath(state), "<LOAD>", "Skill");
+}
+
+std::string MagazineHeader(const CurDate& date) {
+  return "PC Gamer\r\n" + MonthName(date.Month) + "-" + std::to_string(date.Year) + "\r\n";
+}
+
+std::string MainCaption(const GameState& state) {
+  return state.FirmName + "(chairman - " + state.PlayerName + ")";
+}
+
+std::string BuildExpoNotice(const GameState& state) {
+  std::string notice;
+  for (int i = 1; i <= kExpoCount; ++i) {
+    const Expo& e = state.Expos[i];
+    if (i > 1) notice += "\r\n";
+    notice += e.Name + (i == 1 ? " will be held at " : " will be hold at ") +
+              std::to_string(e.Week * 7 - 6) + " - " + MonthName(e.Month);
+  }
+  return notice;
+}
+
+void DrawExpoDates(GameState& state) {
+  for (int i = 1; i <= kExpoCount; ++i) {
+    state.Expos[i].Month = 0;
+    state.Expos[i].Week = 0;
+  }
+  for (int i = 1; i <= kExpoCount; ++i) {
+    Expo& e = state.Expos[i];
+    bool clash = true;
+    while (clash) {
+      e.Month = static_cast<int16_t>(Int(state.rng.R() * 12) + 1);
+      e.Week = static_cast<int16_t>(Int(state.rng.R() * 4) + 1);
+      clash = false;
+      for (int j = 1; j <= kExpoCount; ++j)
+        if (j != i && state.Expos[j].Month == e.Month && state.Expos[j].Week == e.Week)
+          clash = true;
+    }
+  }
+}
+
+namespace {
+
+// Int(P × F) where P = Skill × factor is a 16-bit product; stopped at the 16-bit edges.
+int16_t PayFor(int16_t skill, int16_t factor, float f) {
+  const int16_t product = Clamp16(static_cast<int64_t>(skill) * factor);
+  return Clamp16(Int(static_cast<double>(product) * static_cast<double>(f)));
+}
+
+}  // namespace
+
+void AddPrg(GameState& state) {
+  const Tuning& t = state.tuning;
+  for (int i = 1; i <= kCandidateCount; ++i) {
+    Candidate& prg = state.PrgCandidates[i];
+    Candidate& des = state.DesCandidates[i];
+    Candidate& qa = state.QACandidates[i];
+    prg.Name = RandomPersonName(state);
+    des.Name = RandomPersonName(state);
+    qa.Name = RandomPersonName(state);
+    for (Candidate* c : {&prg, &des, &qa}) c->Skill = static_cast<int16_t>(Int(state.rng.R() * 100) + 1);
+    prg.HireFee = PayFor(prg.Skill, t.PrgAPay, state.rng.RandomFactor());
+    des.HireFee = PayFor(des.Skill, t.DesAPay, state.rng.RandomFactor());
+    qa.HireFee = PayFor(qa.Skill, t.QAAPay, state.rng.RandomFactor());
+    prg.Pay = PayFor(prg.Skill, t.PrgPay, state.rng.RandomFactor());
+    des.Pay = PayFor(des.Skill, t.DesPay, state.rng.RandomFactor());
+    qa.Pay = PayFor(qa.Skill, t.QAPay, state.rng.RandomFactor());
+  }
+}
+
+void InitGame(GameState& state, Frontend& frontend) {
+  std::optional<std::string> name = frontend.AskText("Enter your name:", "LogIn", "");
+  state.PlayerName = name && !name->empty() ? *name : "Tamsin";
+  std::optional<std::string> firm = frontend.AskText("Enter firm name:", "LogIn", "");
+  state.FirmName = firm && !firm->empty() ? *firm : "Corvalin";
+  // Names typed by the player stay on one line: the saved game holds one value a line.
+  for (std::string* text : {&state.PlayerName, &state.FirmName})
+    for (char& c : *text)
+      if (c == '\r' || c == '\n') c = ' ';
+
+  frontend.BeginWait();
+  const std::filesystem::path ini = IniPath(state);
+  const std::string skill = ReadValue(ini, "<LOAD>", "Skill");
+  const std::string text = ReadValue(ini, "<LOAD>", "Text");
+  state.CountryFile = ReadValue(ini, "<LOAD>", "CountryFile");
+  state.NameFile = ReadValue(ini, "<LOAD>", "NameFile");
+
+  state.tuning = ReadTuning(ini, skill);
+  state.CurCash = state.tuning.CurCash;
+  state.MaxTech = state.tuning.MaxTech;
+  state.CurTech = 0;
+
+  for (int i = 1; i <= kPublisherCount; ++i)
+    state.Publishers[i].Name = ReadValue(ini, text, "Publisher" + std::to_string(i));
+  for (int i = 1; i <= kPublisherCount; ++i) {
+    state.Publishers[i].Money = static_cast<int32_t>(Int(state.rng.R() * 40000) + 10000);
+    state.Publishers[i].Reputation = static_cast<float>(state.rng.R());
+  }
+  state.Developers[0] = state.FirmName;
+  for (int i = 1; i <= kDeveloperCount; ++i)
+    state.Developers[i] = ReadValue(ini, text, "Developer" + std::to_string(i));
+  for (int i = 1; i <= kExpoCount; ++i)
+    state.Expos[i].Name = ReadValue(ini, text, "Show" + std::to_string(i));
+  DrawExpoDates(state);
+  state.ExpoNotice = BuildExpoNotice(state);
+
+  for (int i = 1; i <= kReviewerCount; ++i) {
+    Reviewer& r = state.Reviewers[i];
+    r.Name = RandomPersonName(state);
+    r.ActionTaste = static_cast<int16_t>(Int(state.rng.R() * 2));
+    r.LogicTaste = static_cast<int16_t>(Int(state.rng.R() * 2));
+    r.StrategyTaste = static_cast<int16_t>(Int(state.rng.R() * 2));
+    for (float* level : {&r.ActionLevel, &r.LogicLevel, &r.StrategyLevel, &r.PublisherLevel,
+                         &r.QualityLevel, &r.TechLevel, &r.BugLevel})
+      *level = static_cast<float>(state.rng.R());
+  }
+
+  state.curDate = CurDate{1, 1980, 1};
+  frontend.ShowCash(CashText(state.CurCash));
+  frontend.ShowDate(DateText(state.curDate));
+  frontend.ShowCaption(MainCaption(state));
+  AddPrg(state);
+  state.MagazineText = MagazineHeader(state.curDate);
+  frontend.EndWait();
+  frontend.Message(state.ExpoNotice, "Remember!", Icon::kNone);
+}
+
+}  // namespace kbx

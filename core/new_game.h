@@ -1,0 +1,40 @@
+// Setting up a new game and the weekly candidate refresh.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/frontend.h"
+#include "core/game_state.h"
+
+namespace kbx {
+
+inline constexpr std::string_view kIniFile = "kbx.ini";
+
+// kbx.ini of the state's game folder.
+std::filesystem::path IniPath(const GameState& state);
+
+// The whole new-game set-up: asks for the player's and the firm's names, reads the tuning
+// of the difficulty in force, draws publishers, exhibitions, reviewers and candidates, and
+// shows the exhibition schedule. The main window's pictures are not its business.
+void InitGame(GameState& state, Frontend& frontend);
+
+// Gives all fifteen candidates new names, skills, hire fees and wages.
+void AddPrg(GameState& state);
+
+// Draws the five exhibition dates, no two on the same month and week.
+void DrawExpoDates(GameState& state);
+
+// The exhibition schedule shown under "Remember!": five lines joined by CR LF.
+std::string BuildExpoNotice(const GameState& state);
+
+// "PC Gamer", CR LF, month name, "-", year, CR LF: the head of a month's magazine column.
+std::string MagazineHeader(const CurDate& date);
+
+// The main window's caption: Corvalin(chairman - Tamsin).
+std::string MainCaption(const GameState& state);
+
+// The difficulty section in force ("<EASY>" …), from <LOAD> Skill.
+std::string SkillSection(const GameState& state);
+
+}  // namespace kbx

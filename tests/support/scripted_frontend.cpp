@@ -1,0 +1,65 @@
+#include "tests/support/scripted_frontend.h"
+
+namespace kbx::test {
+
+namespace {
+
+template <typename T>
+T TakeFront(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) return fallback;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
+}  // namespace
+
+void ScriptedFrontend::Message(std::string_view text, std::string_view title, Icon icon) {
+  messages.push_back({std::string(text), std::string(title), icon});
+  log.push_back("Message:" + std::string(title));
+}
+
+bool ScriptedFrontend::Confirm(std::string_view text, std::string_view title, Buttons) {
+  confirmTexts.emplace_back(text);
+  log.push_back("Confirm:" + std::string(title));
+  return TakeFront(confirms, false);
+}
+
+std::optional<std::string> ScriptedFrontend::AskText(std::string_view prompt, std::string_view title,
+                                                     std::string_view) {
+  prompts.emplace_back(prompt);
+  log.push_back("AskText:" + std::string(title));
+  return TakeFront(texts, std::optional<std::string>());
+}
+
+std::vector<int> ScriptedFrontend::ChooseRows(std::string_view caption,
+                                              const std::vector<std::string>& rows) {
+  askedRows.push_back({std::string(caption), rows});
+  log.push_back("ChooseRows:" + std::string(caption));
+  return TakeFront(choices, std::vector<int>());
+}
+
+bool ScriptedFrontend::Offer(const OfferTerms& terms) {
+  offered.push_back(terms);
+  log.push_back("Offer");
+  return TakeFront(offers, false);
+}
+
+void ScriptedFrontend::ShowMagazine(std::string_view text) {
+  magazines.emplace_back(text);
+  log.push_back("Magazine");
+}
+
+void ScriptedFrontend::ShowDate(std::string_view text) { date = text; }
+void ScriptedFrontend::ShowCash(std::string_view text) { cash = text; }
+void ScriptedFrontend::ShowCaption(std::string_view text) { caption = text; }
+void ScriptedFrontend::BeginWait() { ++waits; }
+void ScriptedFrontend::EndWait() {}
+
+std::vector<std::string> ScriptedFrontend::MessageTitles() const {
+  std::vector<std::string> titles;
+  for (const ShownMessage& m : messages) titles.push_back(m.title);
+  return titles;
+}
+
+}  // namespace kbx::test
