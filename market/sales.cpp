@@ -1,0 +1,7 @@
+#include "market/sales.h"
+
+namespace kbx {
+
+void Sales(GameState&) {}
+
+}  // namespace kbx

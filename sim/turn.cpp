@@ -1,0 +1,7 @@
+#include "sim/turn.h"
+
+namespace kbx {
+
+TurnResult EndOfTurn(GameState&, Frontend&) { return TurnResult::kContinue; }
+
+}  // namespace kbx
