@@ -30,9 +30,9 @@ void Spend(GameState& state, BudgetEntry BudgetTable::*row, int32_t amount) {
 }
 
 void ClearBudgetPeriod(BudgetTable& budget, int32_t BudgetEntry::*period) {
-  for (BudgetEntry* row : {&budget.TotalProfit, &budget.TotalRevenue, &budget.TotalExpenditure,
-                           &budget.SalesIncome, &budget.Advances, &budget.Wages,
-                           &budget.OtherLosses, &budget.ProjectDeveloping})
+  for (BudgetEntry* row :
+       {&budget.TotalProfit, &budget.TotalRevenue, &budget.TotalExpenditure, &budget.SalesIncome,
+        &budget.Advances, &budget.Wages, &budget.OtherLosses, &budget.ProjectDeveloping})
     row->*period = 0;
 }
 

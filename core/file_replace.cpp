@@ -39,8 +39,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& contents) {
   return true;
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view contents,
-                 std::string* error, WriteFaults* faults) {
+bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, std::string* error,
+                 WriteFaults* faults) {
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string tempName = ".";

@@ -60,10 +60,10 @@ struct StaffMember {
 
 // Project stage codes.
 enum Stage : int16_t {
-  kStageDeveloping = 0,   // "Not ready for announcement"
-  kStageContract = 1,     // "In progress"
-  kStageReady = 2,        // "Ready for announcement"
-  kStageTesting = 3,      // "Testing"
+  kStageDeveloping = 0,  // "Not ready for announcement"
+  kStageContract = 1,    // "In progress"
+  kStageReady = 2,       // "Ready for announcement"
+  kStageTesting = 3,     // "Testing"
   kStageReleased = 4,
 };
 

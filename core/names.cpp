@@ -9,9 +9,9 @@
 namespace kbx {
 
 std::string MonthName(int month) {
-  static const char* const kNames[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+  static const char* const kNames[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
   if (month < 1 || month > 12) return {};
   return kNames[month - 1];
 }

@@ -70,7 +70,8 @@ void AddPrg(GameState& state) {
     prg.Name = RandomPersonName(state);
     des.Name = RandomPersonName(state);
     qa.Name = RandomPersonName(state);
-    for (Candidate* c : {&prg, &des, &qa}) c->Skill = static_cast<int16_t>(Int(state.rng.R() * 100) + 1);
+    for (Candidate* c : {&prg, &des, &qa})
+      c->Skill = static_cast<int16_t>(Int(state.rng.R() * 100) + 1);
     prg.HireFee = PayFor(prg.Skill, t.PrgAPay, state.rng.RandomFactor());
     des.HireFee = PayFor(des.Skill, t.DesAPay, state.rng.RandomFactor());
     qa.HireFee = PayFor(qa.Skill, t.QAAPay, state.rng.RandomFactor());

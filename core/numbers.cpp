@@ -79,8 +79,8 @@ double Val(std::string_view text) {
     if (expDigits) number += exponent;
   }
   const double v = std::strtod(number.c_str(), nullptr);
-  if (std::isinf(v)) return v > 0 ? std::numeric_limits<double>::max()
-                                   : std::numeric_limits<double>::lowest();
+  if (std::isinf(v))
+    return v > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
   return v;
 }
 

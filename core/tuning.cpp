@@ -14,9 +14,12 @@ Tuning ReadTuning(const std::filesystem::path& iniPath, std::string_view section
     std::visit(
         [&](auto member) {
           using Field = std::remove_reference_t<decltype(t.*member)>;
-          if constexpr (std::is_same_v<Field, int16_t>) t.*member = ToInt16(v);
-          else if constexpr (std::is_same_v<Field, int32_t>) t.*member = ToInt32(v);
-          else t.*member = static_cast<float>(v);
+          if constexpr (std::is_same_v<Field, int16_t>)
+            t.*member = ToInt16(v);
+          else if constexpr (std::is_same_v<Field, int32_t>)
+            t.*member = ToInt32(v);
+          else
+            t.*member = static_cast<float>(v);
         },
         key.field);
   }

@@ -17,8 +17,8 @@ class PictureButton : public QLabel {
  public:
   // `objectName` is the control's name (Image1 ...), `fallback` the text shown when the
   // picture cannot be loaded.
-  PictureButton(QWidget* parent, const char* objectName, const QString& fallback, int left,
-                int top, int width, int height);
+  PictureButton(QWidget* parent, const char* objectName, const QString& fallback, int left, int top,
+                int width, int height);
 
   // Loads the picture named by `key` in the pictures section of kbx.ini.
   void LoadPicture(const GameState& state, std::string_view key);

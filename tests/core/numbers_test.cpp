@@ -39,13 +39,16 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
   struct Case {
     const char* text;
     double expected;
-  } cases[] = {{"12", 12},      {"  42abc", 42}, {"-.25", -0.25}, {".5", 0.5},   {"1E-05", 1e-5},
-               {"", 0},         {"abc", 0},      {"-", 0},        {"3e", 3},     {"+7", 7},
-               {" 1500 ", 1500}, {"inf", 0},     {"nan", 0},      {"0x10", 0},   {"1.5.3", 1.5}};
+  } cases[] = {{"12", 12},       {"  42abc", 42}, {"-.25", -0.25}, {".5", 0.5}, {"1E-05", 1e-5},
+               {"", 0},          {"abc", 0},      {"-", 0},        {"3e", 3},   {"+7", 7},
+               {" 1500 ", 1500}, {"inf", 0},      {"nan", 0},      {"0x10", 0}, {"1.5.3", 1.5}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }
 
-TEST(Numbers, CashText) { EXPECT_EQ(CashText(12500), "12500$"); EXPECT_EQ(CashText(-3), "-3$"); }
+TEST(Numbers, CashText) {
+  EXPECT_EQ(CashText(12500), "12500$");
+  EXPECT_EQ(CashText(-3), "-3$");
+}
 
 }  // namespace
 }  // namespace kbx

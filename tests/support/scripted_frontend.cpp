@@ -25,8 +25,8 @@ bool ScriptedFrontend::Confirm(std::string_view text, std::string_view title, Bu
   return TakeFront(confirms, false);
 }
 
-std::optional<std::string> ScriptedFrontend::AskText(std::string_view prompt, std::string_view title,
-                                                     std::string_view) {
+std::optional<std::string> ScriptedFrontend::AskText(std::string_view prompt,
+                                                     std::string_view title, std::string_view) {
   prompts.emplace_back(prompt);
   log.push_back("AskText:" + std::string(title));
   return TakeFront(texts, std::optional<std::string>());
