@@ -1,0 +1,419 @@
+#include "core/saved_game.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/new_game.h"
+#include "core/numbers.h"
+#include "core/sectioned_file.h"
+#include "core/staff.h"
+#include "core/tuning.h"
+
+namespace kbx {
+
+std::string SavedNumberText(int32_t value) {
+  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+}
+
+std::string SavedSingleText(float value) {
+  // A value that is not a number would make the save unreadable; keep the game loadable.
+  if (std::isnan(value)) value = 0;
+  if (std::isinf(value)) value = std::copysign(FLT_MAX, value);
+  if (value == 0) value = 0;  // no "-0"
+  // %G gives seven significant digits, drops trailing zeros and the point of a whole
+  // number, and uses an exponent below 1E-04 and from 1E+07 on.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+  std::string digits = buffer;
+  const bool negative = digits[0] == '-';
+  if (negative) digits.erase(0, 1);
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+  return (negative ? "-" : " ") + digits + " ";
+}
+
+namespace {
+
+// The file's contents in their order. The same walk writes the file and reads it back, so
+// the two can never disagree about which line holds what. `Io` is the writer or the reader,
+// `State` a const or a mutable GameState.
+template <typename Io, typename State>
+void WalkSavedGame(Io& io, State& s) {
+  auto& b = s.Budget;
+  const auto rows = {&b.Advances,          &b.TotalExpenditure, &b.OtherLosses, &b.TotalProfit,
+                     &b.ProjectDeveloping, &b.TotalRevenue,     &b.SalesIncome, &b.Wages};
+  for (auto* row : rows) io.Int32(row->Month);
+  for (auto* row : rows) io.Int32(row->Week);
+  for (auto* row : rows) io.Int32(row->Year);
+  io.Int32(s.CurCash);
+  io.Int16(s.curDate.Month);
+  io.Int16(s.curDate.Week);
+  io.Int16(s.curDate.Year);
+  io.Text(s.PlayerName);
+  io.Text(s.FirmName);
+  io.Int16(s.MaxTech);
+  io.Int16(s.CurTech);
+  io.Staff(s.Programmers);
+  io.Staff(s.Designers);
+  io.Staff(s.Testers);
+  for (auto* group : {s.PrgCandidates, s.DesCandidates, s.QACandidates}) {
+    for (int i = 1; i <= kCandidateCount; ++i) {
+      auto& c = group[i];
+      io.Int16(c.HireFee);
+      io.Text(c.Name);
+      io.Int16(c.Pay);
+      io.Int16(c.Skill);
+    }
+  }
+  io.Table(s.Projects, kMaxProjects, "projects", [&](auto& p) {
+    io.Int32(p.Bugs);
+    io.Int32(p.Circulation);
+    io.Int32(p.DesDone);
+    io.Int32(p.DesNeeded);
+    io.Single(p.Action);
+    io.Single(p.Logic);
+    io.Single(p.Strategy);
+    io.Text(p.Name);
+    io.Int16(p.Stage);
+    io.Int32(p.PrgDone);
+    io.Int32(p.PrgNeeded);
+    io.Int32(p.Price);
+    io.Int32(p.Quality);
+    io.Int32(p.Tech);
+    io.Int16(p.BetaWeeks);
+    io.Index(p.Publisher, kPublisherCount, "publisher");
+    io.Single(p.ProfitShare);
+  });
+  io.Table(s.Games, kMaxGames, "market games", [&](auto& g) {
+    io.Single(g.BugFactor);
+    io.Int32(g.Circulation);
+    io.Index(g.Developer, kDeveloperCount, "developer");
+    io.Single(g.Action);
+    io.Single(g.Logic);
+    io.Single(g.Strategy);
+    io.Text(g.Name);
+    io.Int32(g.Price);
+    io.Int32(g.Takings);
+    io.Int16(g.Quality);
+    io.Int16(g.Tech);
+    io.Index(g.Publisher, kPublisherCount, "publisher");
+    io.Single(g.ProfitShare);
+    io.Int32(g.WeekSales);
+    io.Int16(g.Rating);
+  });
+  for (int i = 1; i <= kPublisherCount; ++i) {
+    auto& p = s.Publishers[i];
+    io.Int32(p.Money);
+    io.Text(p.Name);
+    io.Single(p.Reputation);
+  }
+  for (int i = 1; i <= kExpoCount; ++i) {
+    auto& e = s.Expos[i];
+    io.Int16(e.Month);
+    io.Int16(e.Week);
+    io.Int16(e.Spare);
+    io.Text(e.Name);
+  }
+  for (int i = 1; i <= kDeveloperCount; ++i) io.Text(s.Developers[i]);
+  for (int i = 1; i <= kReviewerCount; ++i) {
+    auto& r = s.Reviewers[i];
+    io.Single(r.BugLevel);
+    io.Single(r.ActionLevel);
+    io.Int16(r.ActionTaste);
+    io.Single(r.LogicLevel);
+    io.Int16(r.LogicTaste);
+    io.Single(r.StrategyLevel);
+    io.Int16(r.StrategyTaste);
+    io.Text(r.Name);
+    io.Single(r.PublisherLevel);
+    io.Single(r.QualityLevel);
+    io.Single(r.TechLevel);
+  }
+}
+
+class Writer {
+ public:
+  std::string out;
+
+  void Int16(int16_t v) { Line(SavedNumberText(v)); }
+  void Int32(int32_t v) { Line(SavedNumberText(v)); }
+  void Single(float v) { Line(SavedSingleText(v)); }
+  void Index(int16_t v, int, const char*) { Int16(v); }
+  // A text is written as stored, but a line break inside it would shift every later line.
+  void Text(const std::string& text) {
+    for (char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
+    out += "\r\n";
+  }
+  void Staff(const std::vector<std::string>& collection) {
+    Int32(Clamp32(static_cast<int64_t>(collection.size())));
+    for (const std::string& member : collection) Text(member);
+  }
+  template <typename T, typename Each>
+  void Table(const std::vector<T>& table, int, const char*, Each each) {
+    Int32(Clamp32(static_cast<int64_t>(table.size()) - 1));
+    for (size_t i = 1; i < table.size(); ++i) each(table[i]);
+  }
+
+ private:
+  void Line(const std::string& text) { (out += text) += "\r\n"; }
+};
+
+// What stops the reading of a damaged file: the message names the file and the line.
+struct DamagedSave {
+  std::string message;
+};
+
+// Reads one number line: blanks around the number are ignored, anything else on the line
+// makes it damaged. nullopt when the line is not a number.
+std::optional<double> ReadNumber(std::string_view line) {
+  size_t first = 0, last = line.size();
+  while (first < last && (line[first] == ' ' || line[first] == '\t')) ++first;
+  while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t')) --last;
+  const std::string_view text = line.substr(first, last - first);
+  size_t i = 0;
+  auto digitsAt = [&] {
+    const size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = digitsAt();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    digits += digitsAt();
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digitsAt() == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const double value = std::strtod(std::string(text).c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+class Reader {
+ public:
+  Reader(const std::vector<std::string>& lines, std::string_view fileName)
+      : lines_(lines), fileName_(fileName) {}
+
+  void Int16(int16_t& v) { v = static_cast<int16_t>(Whole(INT16_MIN, INT16_MAX)); }
+  void Int32(int32_t& v) { v = static_cast<int32_t>(Whole(INT32_MIN, INT32_MAX)); }
+  void Single(float& v) {
+    const double d = Number();
+    if (std::fabs(d) > FLT_MAX) Fail(line_, "the number " + Trimmed() + " is out of range");
+    v = static_cast<float>(d);
+  }
+  void Text(std::string& text) { text = Take(); }
+
+  // An index into one of the game's tables: 0 (none) to `count`.
+  void Index(int16_t& v, int count, const char* what) {
+    Int16(v);
+    if (v < 0 || v > count)
+      Fail(line_, std::string("there is no ") + what + " " + std::to_string(v));
+  }
+
+  void Staff(std::vector<std::string>& collection) {
+    const int64_t count = Whole(INT32_MIN, INT32_MAX);
+    if (count < 0) Fail(line_, "a number of employees cannot be negative");
+    if (static_cast<uint64_t>(count) > lines_.size() - next_)
+      Fail(line_, "the file ends before the " + std::to_string(count) + " employees listed here");
+    collection.clear();
+    for (int64_t i = 0; i < count; ++i) {
+      Text(collection.emplace_back());
+      staffLines_.push_back({line_, collection.back()});
+    }
+  }
+
+  template <typename T, typename Each>
+  void Table(std::vector<T>& table, int bound, const char* what, Each each) {
+    const int64_t count =
+        Whole(std::numeric_limits<int64_t>::min() / 2, std::numeric_limits<int64_t>::max() / 2);
+    if (count < 0) Fail(line_, std::string("a number of ") + what + " cannot be negative");
+    if (count > bound)
+      Fail(line_, std::to_string(count) + " " + what + " are more than the game can hold (" +
+                      std::to_string(bound) + ")");
+    // Fields the file does not hold start from their defaults: a loaded project is not
+    // engine-compatible, so it never raises the firm's technology.
+    table.assign(static_cast<size_t>(count) + 1, T{});
+    for (size_t i = 1; i < table.size(); ++i) each(table[i]);
+  }
+
+  // After the last value: only blank lines may follow, and the last value must end with its
+  // line end (a file cut inside its last line is damaged too).
+  void Finish(std::string_view contents) {
+    for (size_t i = next_; i < lines_.size(); ++i)
+      if (!lines_[i].empty()) Fail(i + 1, "unexpected text after the end of the saved game");
+    if (contents.empty() || contents.back() != '\n')
+      Fail(lines_.size(), "the file ends in the middle of a line");
+  }
+
+  // Every employee must work on a project the file holds (or on none).
+  void CheckStaffProjects(int projCount) {
+    for (const auto& [line, text] : staffLines_) {
+      const int project = DecodeStaff(text).Project;
+      if (project < 0 || project > projCount)
+        Fail(line, "the employee works on project " + std::to_string(project) +
+                       ", which the saved game does not hold");
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(size_t line, const std::string& what) const {
+    throw DamagedSave{std::string(fileName_) + ", line " + std::to_string(line) + ": " + what};
+  }
+
+  const std::string& Take() {
+    if (next_ >= lines_.size()) Fail(next_ + 1, "the file ends too early");
+    line_ = ++next_;
+    return lines_[next_ - 1];
+  }
+
+  std::string Trimmed() const {
+    const std::string& text = lines_[line_ - 1];
+    const size_t a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return text.substr(a, text.find_last_not_of(" \t") - a + 1);
+  }
+
+  double Number() {
+    const std::optional<double> value = ReadNumber(Take());
+    if (!value) Fail(line_, "a number was expected");
+    return *value;
+  }
+
+  int64_t Whole(int64_t lo, int64_t hi) {
+    const double d = Number();
+    if (d != std::floor(d)) Fail(line_, "a whole number was expected");
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi))
+      Fail(line_, "the number " + Trimmed() + " is out of range");
+    return static_cast<int64_t>(d);
+  }
+
+  const std::vector<std::string>& lines_;
+  std::string_view fileName_;
+  size_t next_ = 0;  // lines taken so far
+  size_t line_ = 0;  // 1-based number of the line taken last
+  std::vector<std::pair<size_t, std::string>> staffLines_;
+};
+
+// Replaces `path` by `contents`; also true when the replacement reported a failure but the
+// file holds the new contents all the same (the folder could not be flushed after the
+// rename, or the old file already held these bytes).
+bool Replace(const std::filesystem::path& path, const std::string& contents, std::string* why,
+             WriteFaults* faults) {
+  if (ReplaceFile(path, contents, why, faults)) return true;
+  std::string now;
+  return ReadWholeFile(path, now) && now == contents;
+}
+
+}  // namespace
+
+std::string SavedGameText(const GameState& state) {
+  Writer writer;
+  WalkSavedGame(writer, state);
+  return std::move(writer.out);
+}
+
+std::optional<std::filesystem::path> SaveFilePath(const GameState& state, std::string* error) {
+  const std::string name = ReadValue(IniPath(state), "<LOAD>", "SaveFile");
+  if (name.empty()) {
+    if (error != nullptr)
+      *error = std::string(kIniFile) +
+               " names no file for the saved game (the key SaveFile in <LOAD> is missing).";
+    return std::nullopt;
+  }
+  return state.folder / name;
+}
+
+bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
+  const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
+  if (!path) return false;
+  const std::string name = ReadValue(IniPath(state), "<LOAD>", "SaveFile");
+  auto fail = [&](const std::string& message) {
+    if (error != nullptr) *error = message;
+    return false;
+  };
+
+  // Keep the previous save as the backup before it is replaced.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(*path, ec);
+  if (std::filesystem::exists(status)) {
+    std::string previous;
+    if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(*path, previous))
+      return fail("The previous save " + name +
+                  " cannot be read, so it cannot be kept as a backup. Nothing was saved.");
+    std::string why;
+    std::filesystem::path backup = *path;
+    backup += kBackupSuffix;
+    if (!Replace(backup, previous, &why, faults))
+      return fail("The previous save could not be kept as a backup (" + why +
+                  "); it is unchanged.");
+  }
+
+  std::string why;
+  if (!Replace(*path, SavedGameText(state), &why, faults))
+    return fail(why + ". The previous save is unchanged.");
+  return true;
+}
+
+void ReInitGame(GameState& state) {
+  state.tuning = ReadTuning(IniPath(state), SkillSection(state));
+  state.Programmers.clear();
+  state.Designers.clear();
+  state.Testers.clear();
+}
+
+bool ReadSavedGameText(std::string_view contents, std::string_view fileName, GameState& state,
+                       std::string* error) {
+  try {
+    if (contents.empty()) throw DamagedSave{std::string(fileName) + " is empty."};
+    const std::vector<std::string> lines = SplitLines(contents);
+    Reader reader(lines, fileName);
+    WalkSavedGame(reader, state);
+    reader.Finish(contents);
+    reader.CheckStaffProjects(state.ProjCount());
+  } catch (const DamagedSave& damaged) {
+    if (error != nullptr) *error = damaged.message;
+    return false;
+  }
+  return true;
+}
+
+bool LoadGame(GameState& state, std::string* error) {
+  const std::string name = ReadValue(IniPath(state), "<LOAD>", "SaveFile");
+  const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
+  if (!path) return false;
+  auto fail = [&](const std::string& message) {
+    if (error != nullptr) *error = message;
+    return false;
+  };
+
+  // Everything the file does not hold (the magazine column, the exhibition notice, the
+  // name files, the window hand-over values) stays as it is in the running game.
+  GameState loaded = state;
+  ReInitGame(loaded);
+
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(*path, ec);
+  if (!std::filesystem::exists(status))
+    return fail("There is no saved game: " + name + " was not found.");
+  std::string contents;
+  if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(*path, contents))
+    return fail("The saved game " + name + " cannot be read.");
+  if (!ReadSavedGameText(contents, name, loaded, error)) return false;
+
+  loaded.Developers[0] = loaded.FirmName;
+  state = std::move(loaded);
+  return true;
+}
+
+}  // namespace kbx
