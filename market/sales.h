@@ -1,10 +1,22 @@
 // The weekly market: buyers choose among the games in stock and buy one copy each.
 #pragma once
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace kbx {
 
+// One week of buyers. Every game's WeekSales starts again at 0; then NPeople buyers per game
+// (see SalesBuyerCount) each score every game that still has copies, against a taste drawn
+// afresh, and buy one copy of the best one (ties go to the most recently added game). A sale
+// raises the game's takings and pays the publisher's part to the publisher; for the player's
+// own games the firm's part goes to the cash and the budget's sales row.
 void Sales(GameState& state);
+
+// The number of buyers this week: NPeople for each game in stock while at most ten are in
+// stock, NPeople for each game on the market (sold-out ones included) once more than ten are.
+// The product stops at the edge of 16 bits; no game in stock means no buyers.
+int16_t SalesBuyerCount(const GameState& state);
 
 }  // namespace kbx

@@ -1,0 +1,36 @@
+// The market's text lists: the top-ten rankings and the list of the player's own games.
+// Each returns the text to show; an empty text means there is nothing to show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace kbx {
+
+// Title of every ranking's message box.
+inline constexpr std::string_view kTop10Title = "Top 10";
+// Title and empty-list message of the player's games.
+inline constexpr std::string_view kGamesInformationTitle = "Games information";
+inline constexpr std::string_view kNoGamesMessage = "You have no games!";
+
+// "Top 10 All": every game by takings.
+std::string Top10(const GameState& state);
+// "Top 10 Not Bought Up": the games with copies left, by takings.
+std::string Top10NBU(const GameState& state);
+// "Top 10 Best Sales": the games that sold last week, by copies sold.
+std::string Top10BS(const GameState& state);
+// The games of publisher `publisher` (1..10), by takings.
+std::string Top10Publisher(const GameState& state, int16_t publisher);
+
+// "Information": the player's games in the order they came out, with what each has earned the
+// firm. Empty when the player has no games on the market.
+std::string GamesInformation(const GameState& state);
+
+// The names of a game's firms; empty for an index the tables do not hold.
+std::string_view DeveloperName(const GameState& state, int16_t developer);
+std::string_view PublisherName(const GameState& state, int16_t publisher);
+
+}  // namespace kbx

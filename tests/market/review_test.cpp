@@ -1,0 +1,241 @@
+#include "market/review.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace kbx {
+namespace {
+
+// A reviewer whom the test game pleases in no way at all.
+Reviewer Grump(std::string name) {
+  Reviewer r;
+  r.Name = std::move(name);
+  r.PublisherLevel = 1;  // no reputation is above 1
+  r.QualityLevel = 1;    // the game's quality class is 1
+  r.TechLevel = 1;       // its technology is below the top
+  return r;              // tastes 0 at level 0: no share is below 0; BugLevel 0: no bugs below
+}
+
+// A reviewer whom the game pleases in its first `tests` tests (Action, Logic, Strategy,
+// reputation, quality, technology, bugs) and in no other.
+Reviewer Fan(std::string name, int tests) {
+  Reviewer r = Grump(std::move(name));
+  if (tests > 0) r.ActionTaste = 1;  // taste 1 at level 0: any share above 0 pleases
+  if (tests > 1) r.LogicTaste = 1;
+  if (tests > 2) r.StrategyTaste = 1;
+  if (tests > 3) r.PublisherLevel = 0;
+  if (tests > 4) r.QualityLevel = 0;
+  if (tests > 5) r.TechLevel = 0;
+  if (tests > 6) r.BugLevel = 1;
+  return r;
+}
+
+class ReviewTest : public testing::Test {
+ protected:
+  ReviewTest() {
+    s.folder = folder.path();
+    s.rng.Seed(3);
+    s.MaxTech = 100;
+    Tuning& t = s.tuning;
+    t.SGenre = t.SRepPub = t.SQual = t.STech = t.SBugs = 1;  // T = 7
+    t.RepMod = 1.1f;
+    s.FirmName = "Beta";
+    s.Developers[0] = "Beta";
+    s.Developers[2] = "Delta";
+    for (int p = 1; p <= kPublisherCount; ++p)
+      s.Publishers[p] = {"Pub" + std::to_string(p), 0.5f, 0};
+    s.Publishers[4].Name = "Gamma";
+    for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r] = Grump("Critic" + std::to_string(r));
+    MarketGame g;
+    g.Name = "Alpha";
+    g.Developer = 0;
+    g.Publisher = 4;
+    g.Action = 0.9f;
+    g.Strategy = 0.05f;
+    g.Logic = 0.05f;
+    g.Quality = 1;
+    g.Tech = 50;
+    g.BugFactor = 0.5f;
+    s.Games.push_back(g);
+    s.MagazineText = "PC Gamer\r\nMarch-1981\r\n";
+  }
+
+  // kbx.ini whose media section has ItemNum = `itemNum` and, for variant 1 of every kind, a
+  // phrase naming its kind in brackets ("[Start]"); `extra` lines are added to the section.
+  void WriteMedia(std::string_view itemNum, std::initializer_list<std::string_view> extra = {}) {
+    std::string ini = "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\n";
+    if (!itemNum.empty()) ini += "ItemNum=" + std::string(itemNum) + "\r\n";
+    for (std::string_view line : extra) ini += std::string(line) + "\r\n";
+    for (const char* kind : {"Start",    "Reputation+", "Reputation-", "Action--",   "Action-+",
+                             "Action++", "Action+-",    "Logic--",     "Logic-+",    "Logic++",
+                             "Logic+-",  "Strategy--",  "Strategy-+",  "Strategy++", "Strategy+-",
+                             "Quality+", "Quality-",    "Tech+",       "Tech-",      "Bug+",
+                             "Bug-",     "Excellent",   "Good",        "Average",    "Bad"})
+      ini += std::string(kind) + "1=[" + kind + "]\r\n";
+    ini += "<END>\r\n";
+    folder.WriteRaw("kbx.ini", ini);
+  }
+
+  // The article the last review appended.
+  std::string Article() const {
+    return s.MagazineText.substr(std::string("PC Gamer\r\nMarch-1981\r\n").size());
+  }
+
+  test::TempFolder folder;
+  GameState s;
+};
+
+TEST(ReviewStarsTest, FollowTheBestScore) {
+  Tuning t;
+  t.SGenre = t.SRepPub = t.SQual = t.STech = t.SBugs = 1;  // T = 7
+  const int expected[] = {1, 1, 2, 2, 3, 4, 4, 5};         // for best 0..7
+  for (int16_t best = 0; best <= 7; ++best)
+    EXPECT_EQ(ReviewStars(t, best), expected[best]) << "best " << best;
+}
+
+TEST(ReviewStarsTest, OutOfRangeWeightsStopAtTheEdges) {
+  Tuning t;
+  t.SGenre = 20000;  // T, T + 1 and 5 x best all stop at 32767 instead of wrapping
+  EXPECT_EQ(ReviewStars(t, 30000), 2);
+  t.SGenre = 0;
+  t.SBugs = -1;  // T + 1 = 0: no division by zero reaches the stars
+  EXPECT_EQ(ReviewStars(t, 3), 32767);
+  EXPECT_EQ(ReviewStars(t, 0), 1);
+}
+
+TEST_F(ReviewTest, WritesTheWholeArticle) {
+  WriteMedia("1");
+  s.Reviewers[6] = Fan("Ann Lee", 7);
+  Review(s, 1);
+  EXPECT_EQ(s.Games[1].Rating, 5);
+  EXPECT_EQ(Article(),
+            "\r\nAlpha\r\n(Beta/Gamma)\r\nGenre:Shooter\r\nRating:*****\r\n"
+            "[Start][Reputation+][Action++][Logic++][Strategy++][Quality+][Tech+][Bug+]"
+            "[Excellent]\r\nAnn Lee\r\n\r\n");
+}
+
+TEST_F(ReviewTest, EqualBestScoresGoToTheHigherSlot) {
+  WriteMedia("1");
+  s.Reviewers[4] = Fan("Four", 5);
+  s.Reviewers[7] = Fan("Seven", 5);
+  s.Reviewers[9] = Fan("Nine", 4);
+  Review(s, 1);
+  EXPECT_EQ(s.Games[1].Rating, 4);
+  EXPECT_NE(Article().find("\r\nSeven\r\n\r\n"), std::string::npos);
+  // The fan of five tests likes the genres, the publisher and the quality only.
+  EXPECT_NE(Article().find("[Strategy++][Quality+][Tech-][Bug-][Good]"), std::string::npos);
+}
+
+TEST_F(ReviewTest, AGameThatPleasesNobodyGetsReviewerTenAndOneStar) {
+  WriteMedia("1");
+  s.Publishers[4].Reputation = 0.605f;
+  Review(s, 1);
+  EXPECT_EQ(s.Games[1].Rating, 1);
+  EXPECT_NE(Article().find("Rating:*\r\n"), std::string::npos);
+  EXPECT_NE(Article().find("[Bad]\r\nCritic10\r\n\r\n"), std::string::npos);
+  EXPECT_FLOAT_EQ(s.Publishers[4].Reputation, 0.605f / 1.1f / 1.1f);  // divided twice
+}
+
+TEST_F(ReviewTest, TheReviewMovesThePublishersReputation) {
+  struct Case {
+    int tests;  // how many tests the fan passes
+    float repMod, before, after;
+  };
+  const Case cases[] = {
+      {7, 1.1f, 0.95f, 1.0f},                 // excellent: 1.045 stops at 1
+      {7, 1.1f, 0.5f, 0.5f * 1.1f},           // excellent below the cap
+      {5, 1.1f, 0.5f, 0.5f},                  // good: unchanged
+      {4, 1.1f, 0.55f, 0.55f / 1.1f},         // average: divided once
+      {2, 1.1f, 0.55f, 0.55f / 1.1f / 1.1f},  // bad: divided twice
+      {2, 0.0f, 0.55f, 0.55f},                // RepMod 0 leaves it alone
+  };
+  WriteMedia("1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tests << " tests, RepMod " << c.repMod);
+    s.tuning.RepMod = c.repMod;
+    s.Publishers[4].Reputation = c.before;
+    s.Reviewers[2] = Fan("Fan", c.tests);
+    Review(s, 1);
+    EXPECT_FLOAT_EQ(s.Publishers[4].Reputation, c.after);
+  }
+}
+
+TEST_F(ReviewTest, PlaceholdersTakeTheNames) {
+  folder.WriteRaw("kbx.ini",
+                  "<LOAD>\r\nMedia=<MEDIA>\r\n<MEDIA>\r\nItemNum=1\r\n"
+                  "Start1=%g, %g again, by %d for %p; 100%% and %x.\r\n");
+  s.Games[1].Developer = 2;
+  Review(s, 1);
+  EXPECT_NE(Article().find("\r\nAlpha, Alpha again, by Delta for Gamma; 100%% and %x.\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ReviewTest, NamesHoldingPlaceholdersStayAsTyped) {
+  folder.WriteRaw("kbx.ini",
+                  "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\nItemNum=1\r\nStart1=[%g|%d|%p]\r\n");
+  s.Games[1].Name = "Hit %d%g";
+  s.Developers[0] = "%g Corp %p";
+  s.Publishers[4].Name = "%d Press";
+  Review(s, 1);
+  EXPECT_EQ(Article().substr(0, Article().find("Genre:")),
+            "\r\nHit %d%g\r\n(%g Corp %p/%d Press)\r\n");
+  EXPECT_NE(Article().find("[Hit %d%g|%g Corp %p|%d Press]"), std::string::npos);
+}
+
+TEST_F(ReviewTest, AnUnusableMediaSectionGivesAnArticleWithoutPhrases) {
+  const std::string bare =
+      "\r\nAlpha\r\n(Beta/Gamma)\r\nGenre:Shooter\r\nRating:*\r\n\r\nCritic10\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::string ini;
+  };
+  const Case cases[] = {
+      {"no kbx.ini", ""},
+      {"no media section", "<LOAD>\r\nMedia=NOPE\r\n<MEDIA>\r\nItemNum=1\r\nStart1=x\r\n"},
+      {"no Media key", "<LOAD>\r\n<MEDIA>\r\nItemNum=1\r\nStart1=x\r\n"},
+      {"no ItemNum", "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\nStart1=x\r\n"},
+      {"a word for ItemNum", "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\nItemNum=many\r\nStart1=x\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.ini.empty())
+      std::filesystem::remove(folder / "kbx.ini");
+    else
+      folder.WriteRaw("kbx.ini", c.ini);
+    s.MagazineText = "PC Gamer\r\nMarch-1981\r\n";
+    Review(s, 1);
+    EXPECT_EQ(Article(), bare);
+  }
+}
+
+TEST_F(ReviewTest, VariantsAreDrawnFromOneToItemNum) {
+  // ItemNum 0 always draws variant 1; ItemNum 3 draws each of 1..3 and nothing else.
+  WriteMedia("0");
+  Review(s, 1);
+  EXPECT_NE(Article().find("[Start]"), std::string::npos);
+
+  WriteMedia("3", {"Start2=(two)", "Start3=(three)", "Start0=(zero)", "Start4=(four)"});
+  int seen[5] = {};
+  for (int i = 0; i < 60; ++i) {
+    s.MagazineText = "PC Gamer\r\nMarch-1981\r\n";
+    Review(s, 1);
+    const std::string a = Article();
+    seen[0] += a.find("(zero)") != std::string::npos;
+    seen[1] += a.find("[Start]") != std::string::npos;
+    seen[2] += a.find("(two)") != std::string::npos;
+    seen[3] += a.find("(three)") != std::string::npos;
+    seen[4] += a.find("(four)") != std::string::npos;
+  }
+  EXPECT_EQ(seen[0], 0);
+  EXPECT_EQ(seen[4], 0);
+  EXPECT_GT(seen[1], 0);
+  EXPECT_GT(seen[2], 0);
+  EXPECT_GT(seen[3], 0);
+  EXPECT_EQ(seen[1] + seen[2] + seen[3], 60);
+}
+
+}  // namespace
+}  // namespace kbx

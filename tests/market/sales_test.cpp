@@ -1,0 +1,374 @@
+#include "market/sales.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "core/budget.h"
+#include "core/numbers.h"
+
+namespace kbx {
+namespace {
+
+// A market whose buyers care only for what a test switches on: every weight is 0.
+GameState Market(int games, int16_t nPeople = 1) {
+  GameState s;
+  s.rng.Seed(7);
+  s.MaxTech = 100;
+  s.tuning.NPeople = nPeople;
+  s.tuning.MinPrice = 10;
+  s.tuning.MaxPrice = 60;
+  for (int p = 1; p <= kPublisherCount; ++p) s.Publishers[p] = {"Pub", 0.5f, 20000};
+  for (int k = 1; k <= games; ++k) {
+    MarketGame g;
+    g.Name = "Game" + std::to_string(k);
+    g.Publisher = static_cast<int16_t>(1 + k % kPublisherCount);
+    g.Developer = 1;
+    g.Price = 30;
+    g.ProfitShare = 0.5f;
+    g.Circulation = 1000;
+    g.Quality = 1;
+    g.BugFactor = 0.5f;
+    s.Games.push_back(g);
+  }
+  return s;
+}
+
+int TotalWeekSales(const GameState& s) {
+  int total = 0;
+  for (int k = 1; k <= s.GameCount(); ++k) total += s.Games[k].WeekSales;
+  return total;
+}
+
+// Every buyer buys: each game in stock scores SQual, nothing else counts.
+TEST(Sales, BuyerCountFollowsTheGamesInStock) {
+  struct Case {
+    int inStock, games;
+    int16_t nPeople;
+    int expected;
+  };
+  const Case cases[] = {
+      {10, 25, 3, 30},        // ten in stock: NPeople for each of them
+      {11, 25, 3, 75},        // more than ten: NPeople for every game on the market
+      {0, 25, 3, 0},          // none in stock: no buyers
+      {3, 3, -2, 0},          // a negative NPeople gives no buyers
+      {11, 25, 2000, 32767},  // the 16-bit product stops at its edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inStock << " in stock of " << c.games);
+    GameState s = Market(c.games, c.nPeople);
+    s.tuning.SQual = 1;
+    for (int k = 1; k <= c.games; ++k) {
+      s.Games[k].Circulation = k <= c.inStock ? 100000 : 0;
+      s.Games[k].WeekSales = 9;
+    }
+    EXPECT_EQ(SalesBuyerCount(s), c.expected);
+    Sales(s);
+    EXPECT_EQ(TotalWeekSales(s), c.expected);
+  }
+}
+
+TEST(Sales, NoGameInStockChangesNothingButTheWeekSales) {
+  GameState s = Market(4, 5);
+  s.tuning.SQual = 1;
+  for (int k = 1; k <= 4; ++k) {
+    s.Games[k].Circulation = 0;
+    s.Games[k].WeekSales = 3;
+  }
+  const GameState before = s;
+  Sales(s);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(s.Games[k].WeekSales, 0);
+    EXPECT_EQ(s.Games[k].Takings, before.Games[k].Takings);
+  }
+  EXPECT_EQ(s.CurCash, before.CurCash);
+  GameState copy = before;
+  EXPECT_EQ(s.rng.Next(), copy.rng.Next()) << "no buyer drew a taste";
+}
+
+TEST(Sales, EqualTopScoresGoToTheLatestGameInStock) {
+  GameState s = Market(3, 2);
+  s.tuning.SQual = 1;
+  s.Games[3].Circulation = 0;  // the latest game is sold out and takes no part
+  Sales(s);
+  EXPECT_EQ(s.Games[1].WeekSales, 0);
+  EXPECT_EQ(s.Games[2].WeekSales, 4);
+  EXPECT_EQ(s.Games[3].WeekSales, 0);
+}
+
+TEST(Sales, ABuyerWhomNothingPleasesBuysNothing) {
+  GameState s = Market(3, 4);  // all weights 0: every game scores 0
+  s.tuning.SGenre = -1;        // and some score below 0
+  Sales(s);
+  EXPECT_EQ(TotalWeekSales(s), 0);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.Games[k].Circulation, 1000);
+}
+
+TEST(Sales, ARivalSaleMovesTakingsAndThePublisherNotTheFirm) {
+  GameState s = Market(1, 1);
+  s.tuning.SQual = 1;
+  s.CurCash = 5000;
+  s.Games[1].Developer = 3;
+  s.Games[1].Price = 40;
+  s.Games[1].ProfitShare = 0.25f;
+  const int16_t pub = s.Games[1].Publisher;
+  Sales(s);
+  EXPECT_EQ(s.Games[1].Takings, 40);
+  EXPECT_EQ(s.Publishers[pub].Money, 20000 + 30);
+  EXPECT_EQ(s.CurCash, 5000);
+  EXPECT_EQ(s.Budget.SalesIncome.Year, 0);
+  EXPECT_EQ(s.Budget.TotalProfit.Week, 0);
+  EXPECT_EQ(s.Games[1].Circulation, 999);
+}
+
+TEST(Sales, ThePlayersShareIsRoundedHalfToEven) {
+  GameState s = Market(1, 1);
+  s.tuning.SQual = 1;
+  s.CurCash = 1000;
+  s.Games[1].Developer = 0;
+  s.Games[1].Price = 25;
+  s.Games[1].ProfitShare = 0.5f;
+  const int16_t pub = s.Games[1].Publisher;
+  Sales(s);
+  EXPECT_EQ(s.Games[1].Takings, 25);
+  EXPECT_EQ(s.CurCash, 1012);
+  EXPECT_EQ(s.Publishers[pub].Money, 20012);
+  for (const BudgetEntry* row :
+       {&s.Budget.SalesIncome, &s.Budget.TotalRevenue, &s.Budget.TotalProfit}) {
+    EXPECT_EQ(row->Week, 12);
+    EXPECT_EQ(row->Month, 12);
+    EXPECT_EQ(row->Year, 12);
+  }
+  EXPECT_EQ(s.Budget.TotalExpenditure.Year, 0);
+}
+
+TEST(Sales, MoneyStopsAtTheEdgeOfItsField) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  GameState s = Market(1, 3);
+  s.tuning.SQual = 1;
+  s.Games[1].Developer = 0;
+  s.Games[1].Price = 1000;
+  s.Games[1].Takings = kMax - 1500;
+  s.CurCash = kMax - 600;
+  const int16_t pub = s.Games[1].Publisher;
+  s.Publishers[pub].Money = kMax - 10;
+  Sales(s);
+  EXPECT_EQ(s.Games[1].WeekSales, 3);
+  EXPECT_EQ(s.Games[1].Takings, kMax);
+  EXPECT_EQ(s.CurCash, kMax);
+  EXPECT_EQ(s.Publishers[pub].Money, kMax);
+}
+
+TEST(Sales, AScoreStopsAtTheEdgeOf16Bits) {
+  // Game 1 would score far above 32767 from its rating; held at 32767 it ties with game 2,
+  // which scores exactly 32767, and the tie goes to game 2.
+  GameState s = Market(2, 5);
+  s.tuning.SQual = 32767;
+  s.tuning.SRating = 32767;
+  s.Games[1].Rating = 5;
+  s.Games[2].Rating = 0;
+  Sales(s);
+  EXPECT_EQ(s.Games[1].WeekSales, 0);
+  EXPECT_EQ(s.Games[2].WeekSales, 10);
+}
+
+TEST(Sales, AGameThatSellsOutLeavesTheWeek) {
+  GameState s = Market(2, 3);  // six buyers, both games score SQual
+  s.tuning.SQual = 2;
+  s.Games[2].Circulation = 1;  // the tie winner has one copy left
+  Sales(s);
+  EXPECT_EQ(s.Games[2].WeekSales, 1);
+  EXPECT_EQ(s.Games[2].Circulation, 0);
+  EXPECT_EQ(s.Games[1].WeekSales, 5);
+  Sales(s);  // one game in stock now: three buyers, all for game 1
+  EXPECT_EQ(s.Games[2].WeekSales, 0);
+  EXPECT_EQ(s.Games[1].WeekSales, 3);
+}
+
+// The fractions a generator seeded with `seed` gives first.
+std::vector<float> Fractions(uint64_t seed, int count) {
+  Random r(seed);
+  std::vector<float> f;
+  for (int i = 0; i < count; ++i) f.push_back(r.RF());
+  return f;
+}
+
+// A buyer draws eleven fractions (three directions, four thresholds, the price, quality and
+// technology thresholds, the rating weight), then one per game in stock.
+constexpr int kRatingWeightDraw = 10;
+constexpr int kDrawsPerBuyerOfTwo = 13;
+
+// Finds a seed whose two buyers (two games in stock) both draw a rating weight in [lo, hi).
+uint64_t SeedWithRatingWeights(float lo, float hi) {
+  for (uint64_t seed = 1;; ++seed) {
+    const std::vector<float> f = Fractions(seed, 2 * kDrawsPerBuyerOfTwo);
+    const float w1 = f[kRatingWeightDraw], w2 = f[kDrawsPerBuyerOfTwo + kRatingWeightDraw];
+    if (w1 >= lo && w1 < hi && w2 >= lo && w2 < hi) return seed;
+  }
+}
+
+TEST(Sales, TheRatingTermIsCutToAWholeNumber) {
+  // Game 1 scores SQual; game 2 scores only Int(weight x 5 x 3), 13 for a weight near 0.9 and
+  // 0 for a weight below 1/15. Who wins shows the term exactly.
+  struct Case {
+    float lo, hi;
+    int16_t sQual;
+    int winner;
+  };
+  const Case cases[] = {
+      {13.0f / 15, 14.0f / 15, 12, 2},  // 13 beats 12
+      {13.0f / 15, 14.0f / 15, 13, 2},  // 13 ties 13: the later game
+      {13.0f / 15, 14.0f / 15, 14, 1},  // 14 beats 13
+      {0.0f, 1.0f / 15, 1, 1},          // the term is 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "SQual " << c.sQual);
+    GameState s = Market(2, 1);
+    s.rng.Seed(SeedWithRatingWeights(c.lo, c.hi));
+    s.tuning.SQual = c.sQual;
+    s.tuning.SRating = 3;
+    s.Games[2].Quality = 0;
+    s.Games[2].Rating = 5;
+    Sales(s);
+    EXPECT_EQ(s.Games[c.winner].WeekSales, 2);
+  }
+}
+
+// The buyers' walk written out plainly: a score for every game on the market, reset for every
+// buyer, and a walk over all of them to find the winner.
+void ReferenceSales(GameState& s) {
+  const Tuning& t = s.tuning;
+  const int n = s.GameCount();
+  int m = 0;
+  for (int k = 1; k <= n; ++k) {
+    s.Games[k].WeekSales = 0;
+    if (s.Games[k].Circulation > 0) ++m;
+  }
+  if (m > 10) m = n;
+  const int buyers = Clamp16(static_cast<int64_t>(t.NPeople) * m);
+  std::vector<int16_t> score(n + 1);
+  for (int buyer = 1; buyer <= buyers; ++buyer) {
+    std::fill(score.begin(), score.end(), 0);
+    const int64_t aDir = Int(s.rng.RF() * 2), lDir = Int(s.rng.RF() * 2),
+                  sDir = Int(s.rng.RF() * 2);
+    const float aT = s.rng.RF(), lT = s.rng.RF(), sT = s.rng.RF(), pT = s.rng.RF();
+    const double limit =
+        t.MinPrice + static_cast<double>(Clamp32(int64_t{t.MaxPrice} - t.MinPrice)) * s.rng.RF();
+    const float qT = s.rng.RF(), tT = s.rng.RF(), w = s.rng.RF();
+    auto genre = [](int64_t dir, float share, float threshold) {
+      return dir == 0 ? share < threshold : share > threshold;
+    };
+    for (int k = 1; k <= n; ++k) {
+      const MarketGame& g = s.Games[k];
+      if (g.Circulation <= 0) continue;
+      int64_t sc = 0;
+      if (genre(aDir, g.Action, aT)) sc += t.SGenre;
+      if (genre(lDir, g.Logic, lT)) sc += t.SGenre;
+      if (genre(sDir, g.Strategy, sT)) sc += t.SGenre;
+      if (s.Publishers[g.Publisher].Reputation > pT) sc += t.SRepPub;
+      if (g.Price < limit) sc += t.SPrice;
+      if (g.Quality > qT) sc += t.SQual;
+      if (static_cast<double>(g.Tech) / s.MaxTech > tT) sc += t.STech;
+      if (s.rng.RF() > g.BugFactor) sc += t.SBugs;
+      sc += Int(w * g.Rating * t.SRating);
+      score[k] = Clamp16(sc);
+    }
+    if (*std::max_element(score.begin(), score.end()) <= 0) continue;
+    int best = 0, winner = 0;
+    for (int k = 1; k <= n; ++k)
+      if (score[k] >= best) {
+        best = score[k];
+        winner = k;
+      }
+    MarketGame& g = s.Games[winner];
+    g.Takings = AddMoney(g.Takings, g.Price);
+    if (g.Developer == 0)
+      Earn(s, &BudgetTable::SalesIncome, ToInt32(static_cast<double>(g.Price) * g.ProfitShare));
+    Publisher& p = s.Publishers[g.Publisher];
+    p.Money = AddMoney(p.Money, ToInt32(g.Price * (1.0 - g.ProfitShare)));
+    --g.Circulation;
+    ++g.WeekSales;
+  }
+}
+
+GameState RandomMarket(uint64_t seed, int games) {
+  Random r(seed);
+  GameState s;
+  s.rng.Seed(seed * 31 + 1);
+  s.MaxTech = static_cast<int16_t>(50 + r.R() * 100);
+  Tuning& t = s.tuning;
+  t.NPeople = 3;
+  t.MinPrice = 10;
+  t.MaxPrice = 70;
+  // Small weights make many equal scores; a negative one tests the all-or-nothing sums.
+  t.SGenre = 2;
+  t.SRepPub = 1;
+  t.SPrice = 3;
+  t.SQual = 1;
+  t.STech = 2;
+  t.SBugs = -1;
+  t.SRating = 1;
+  for (int p = 1; p <= kPublisherCount; ++p)
+    s.Publishers[p] = {"P", r.RF(), static_cast<int32_t>(10000 + r.R() * 40000)};
+  s.CurCash = 1000;
+  for (int k = 1; k <= games; ++k) {
+    MarketGame g;
+    g.Action = r.RF();
+    g.Strategy = r.RF() * (1 - g.Action);
+    g.Logic = 1 - g.Action - g.Strategy;
+    if (k % 7 == 0) g.Action = 0.5f;  // shares equal to a threshold are rare but legal
+    g.Quality = static_cast<int16_t>(r.R() * 2);
+    g.Tech = static_cast<int16_t>(r.R() * s.MaxTech * 1.2);
+    g.Publisher = static_cast<int16_t>(1 + r.R() * kPublisherCount);
+    g.Developer = static_cast<int16_t>(r.R() * 3);  // a third are the player's
+    g.Price = static_cast<int32_t>(5 + r.R() * 80);
+    g.ProfitShare = r.RF();
+    // Sold-out games among them, and games that sell out within the week.
+    const double c = r.R();
+    g.Circulation = c < 0.3   ? 0
+                    : c < 0.6 ? static_cast<int32_t>(1 + r.R() * 4)
+                              : static_cast<int32_t>(r.R() * 300);
+    g.BugFactor = r.RF();
+    g.Rating = static_cast<int16_t>(r.R() * 6);
+    g.Takings = static_cast<int32_t>(r.R() * 1000);
+    s.Games.push_back(g);
+  }
+  return s;
+}
+
+void ExpectSameState(GameState a, GameState b) {
+  ASSERT_EQ(a.GameCount(), b.GameCount());
+  for (int k = 1; k <= a.GameCount(); ++k) {
+    SCOPED_TRACE(testing::Message() << "game " << k);
+    EXPECT_EQ(a.Games[k].Takings, b.Games[k].Takings);
+    EXPECT_EQ(a.Games[k].Circulation, b.Games[k].Circulation);
+    EXPECT_EQ(a.Games[k].WeekSales, b.Games[k].WeekSales);
+  }
+  for (int p = 1; p <= kPublisherCount; ++p)
+    EXPECT_EQ(a.Publishers[p].Money, b.Publishers[p].Money) << "publisher " << p;
+  EXPECT_EQ(a.CurCash, b.CurCash);
+  EXPECT_EQ(a.Budget.SalesIncome.Year, b.Budget.SalesIncome.Year);
+  EXPECT_EQ(a.Budget.TotalRevenue.Week, b.Budget.TotalRevenue.Week);
+  EXPECT_EQ(a.Budget.TotalProfit.Month, b.Budget.TotalProfit.Month);
+  EXPECT_EQ(a.rng.Next(), b.rng.Next()) << "the same draws in the same order";
+}
+
+TEST(Sales, MatchesThePlainWalkOnRandomMarkets) {
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    for (int games : {5, 12, 40, 150}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << games << " games");
+      GameState fast = RandomMarket(seed, games);
+      GameState plain = fast;
+      for (int week = 0; week < 3; ++week) {  // later weeks start with fewer games in stock
+        Sales(fast);
+        ReferenceSales(plain);
+      }
+      ExpectSameState(fast, plain);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kbx
