@@ -180,6 +180,11 @@ struct GameState {
   int16_t OfferProject = 0;
   bool OfferAccepted = false;
 
+  // Set by the headless simulator: the difficulty section to play instead of the one named in
+  // kbx.ini, and whether the Hall of Fame may be written back to kbx.ini.
+  std::string skillOverride;
+  bool writeHallOfFame = true;
+
   // True while EndOfTurn runs; a second turn never starts inside a running one.
   bool turnRunning = false;
 

@@ -10,6 +10,7 @@ namespace kbx {
 std::filesystem::path IniPath(const GameState& state) { return state.folder / kIniFile; }
 
 std::string SkillSection(const GameState& state) {
+  if (!state.skillOverride.empty()) return state.skillOverride;
   return ReadValue(IniPath(state), "<LOAD>", "Skill");
 }
 
@@ -93,7 +94,7 @@ void InitGame(GameState& state, Frontend& frontend) {
 
   frontend.BeginWait();
   const std::filesystem::path ini = IniPath(state);
-  const std::string skill = ReadValue(ini, "<LOAD>", "Skill");
+  const std::string skill = SkillSection(state);
   const std::string text = ReadValue(ini, "<LOAD>", "Text");
   state.CountryFile = ReadValue(ini, "<LOAD>", "CountryFile");
   state.NameFile = ReadValue(ini, "<LOAD>", "NameFile");

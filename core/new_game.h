@@ -34,7 +34,7 @@ std::string MagazineHeader(const CurDate& date);
 // The main window's caption: Corvalin(chairman - Tamsin).
 std::string MainCaption(const GameState& state);
 
-// The difficulty section in force ("<EASY>" …), from <LOAD> Skill.
+// The difficulty section in force ("<EASY>" …): <LOAD> Skill, unless the state overrides it.
 std::string SkillSection(const GameState& state);
 
 }  // namespace kbx

@@ -1,6 +1,10 @@
 // The weekly turn.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/frontend.h"
 #include "core/game_state.h"
 
@@ -12,6 +16,22 @@ enum class TurnResult {
   kNotStarted  // a turn was already running
 };
 
+// One week: calendar and budget periods, wages, development, rival releases, exhibitions,
+// sales, new candidates, running costs, the magazine, the technology ceiling and the Hall
+// of Fame, in that order. A turn never starts inside a running one.
 TurnResult EndOfTurn(GameState& state, Frontend& frontend);
+
+// The parts of the turn that stand on their own.
+
+// Moves on one week and clears the budget periods that have ended; a new month starts a new
+// magazine column.
+void AdvanceCalendar(GameState& state);
+
+// Pays the programmers, then the designers, then the testers, in the order of their
+// collections; whoever cannot be paid from the cash left at that moment is fired.
+void PayWages(GameState& state, Frontend& frontend);
+
+// The weekly running costs: TechCash plus Maintenance for every employee.
+int32_t RunningCosts(const GameState& state);
 
 }  // namespace kbx

@@ -1,0 +1,208 @@
+#include "sim/development.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/selection.h"
+#include "core/staff.h"
+#include "market/review.h"
+
+namespace kbx {
+
+namespace {
+
+// The project a member works on, or nullptr when he is free or his project index is not
+// one of the game's projects (a damaged saved game).
+Project* AssignedProject(GameState& state, const StaffMember& member) {
+  if (member.Project < 1 || member.Project > state.ProjCount()) return nullptr;
+  return &state.Projects[member.Project];
+}
+
+// Points after one week's work: done + Skill × F, rounded, as a 32-bit value.
+int32_t AddWork(int32_t done, int16_t skill, float factor) {
+  const float work = static_cast<float>(skill) * factor;
+  return ToInt32(static_cast<double>(done) + static_cast<double>(work));
+}
+
+void ProgrammerWorks(GameState& state, Project& p, int16_t skill) {
+  if (p.Stage == kStageDeveloping || p.Stage == kStageReady) {
+    p.PrgDone = AddWork(p.PrgDone, skill, state.rng.RandomFactor());
+    const int32_t cap = PrgAnnounceCap(state, p);
+    if (p.PrgDone > cap) {
+      // An overshoot is cut back to the announcement level, and that week makes no bugs.
+      p.PrgDone = cap;
+      return;
+    }
+  } else if (p.Stage == kStageContract || p.Stage == kStageTesting) {
+    p.PrgDone = AddWork(p.PrgDone, skill, state.rng.RandomFactor());
+    if (p.PrgDone >= p.PrgNeeded) {
+      p.PrgDone = p.PrgNeeded;
+      return;
+    }
+  } else {
+    return;
+  }
+  if ((100.0 - skill) / 100.0 > state.rng.R()) {
+    const float f = state.rng.RandomFactor();
+    const int32_t bugs = ToInt32(static_cast<double>(state.tuning.PrgBugsMod * f));
+    p.Bugs = Clamp32(static_cast<int64_t>(p.Bugs) + bugs);
+  }
+}
+
+void DesignerWorks(GameState& state, Project& p, int16_t skill) {
+  if (p.Stage == kStageDeveloping || p.Stage == kStageReady) {
+    p.DesDone = AddWork(p.DesDone, skill, state.rng.RandomFactor());
+    p.DesDone = std::min(p.DesDone, DesAnnounceCap(state, p));
+  } else if (p.Stage == kStageContract) {
+    p.DesDone = AddWork(p.DesDone, skill, state.rng.RandomFactor());
+    p.DesDone = std::min(p.DesDone, p.DesNeeded);
+  }
+}
+
+void TesterWorks(GameState& state, Project& p, int16_t skill) {
+  if (p.Stage != kStageTesting) return;
+  if (skill / 100.0 > state.rng.R()) {
+    const int32_t removed = ToInt32(static_cast<double>(state.tuning.QABugsMod) * state.rng.R());
+    p.Bugs = std::max(Clamp32(static_cast<int64_t>(p.Bugs) - removed), 0);
+  }
+}
+
+// Takes every member of `staff` off project `project`. Each member is written back at his
+// own position, so the order of the collection stays as it was.
+void ReleaseStaff(std::vector<std::string>& staff, int16_t project) {
+  for (size_t k = 1; k <= staff.size(); ++k) {
+    StaffMember member = DecodeStaff(staff[k - 1]);
+    if (member.Project == project) member.Project = 0;
+    ReplaceStaff(staff, static_cast<int>(k), member);
+  }
+}
+
+// A project under contract has reached its full points: it goes into beta-testing. True when
+// the player chose no weeks of testing, so that the scan has to start again.
+bool StartTesting(GameState& state, Frontend& frontend, int16_t i) {
+  Project& p = state.Projects[i];
+  p.Stage = kStageTesting;
+  ReleaseStaff(state.Programmers, i);
+  ReleaseStaff(state.Designers, i);
+  // A reusable engine lifts the firm's own technology as soon as development is complete.
+  if (p.Compatible != 0) state.CurTech = Clamp16(static_cast<int64_t>(state.CurTech) + p.Tech);
+
+  const std::string name = p.Name;
+  const std::optional<std::string> reply = frontend.AskText(
+      "Developing of " + name + " finished. Enter duration of beta-testing.", "Beta-testing", "0");
+  // The windows opened below may change the projects; look the project up afresh.
+  state.Projects[i].BetaWeeks = BetaWeeksFromReply(reply);
+  if (state.Projects[i].BetaWeeks > 0) {
+    state.SelectMode = kSelectTesters;
+    state.SelectProject = i;
+    state.SelectCaption = "Choose testers";
+    const std::vector<int> rows =
+        frontend.ChooseRows(state.SelectCaption, SelectionRows(state, kSelectTesters));
+    ApplyStaffSelection(state, kSelectTesters, i, rows);
+    return false;
+  }
+  return true;
+}
+
+// The beta-testing of project i has run out: it is finished and goes onto the market.
+void Finish(GameState& state, Frontend& frontend, int16_t i) {
+  const int16_t game = ReleaseProject(state, i);
+  if (game == 0) return;  // the market is full; the project waits in testing
+  Project& p = state.Projects[i];
+  p.Stage = kStageReleased;
+  ReleaseStaff(state.Testers, i);
+  frontend.Message(p.Name + " finished!\r\nBugs:" + std::to_string(p.Bugs), "Finished!",
+                   Icon::kNone);
+  Review(state, game);
+}
+
+}  // namespace
+
+int32_t PrgAnnounceCap(const GameState& state, const Project& project) {
+  return Clamp32(
+      Int(static_cast<double>(project.PrgNeeded) * static_cast<double>(state.tuning.PrgAnnounce)));
+}
+
+int32_t DesAnnounceCap(const GameState& state, const Project& project) {
+  return Clamp32(
+      Int(static_cast<double>(project.DesNeeded) * static_cast<double>(state.tuning.DesAnnounce)));
+}
+
+void DevelopmentStep(GameState& state) {
+  for (const std::string& text : state.Programmers) {
+    const StaffMember member = DecodeStaff(text);
+    if (Project* p = AssignedProject(state, member)) ProgrammerWorks(state, *p, member.Skill);
+  }
+  for (const std::string& text : state.Designers) {
+    const StaffMember member = DecodeStaff(text);
+    if (Project* p = AssignedProject(state, member)) DesignerWorks(state, *p, member.Skill);
+  }
+  for (const std::string& text : state.Testers) {
+    const StaffMember member = DecodeStaff(text);
+    if (Project* p = AssignedProject(state, member)) TesterWorks(state, *p, member.Skill);
+  }
+}
+
+int16_t BetaWeeksFromReply(const std::optional<std::string>& reply) {
+  if (!reply) return 0;
+  return std::max<int16_t>(ToInt16(Val(*reply)), 0);
+}
+
+void StageScan(GameState& state, Frontend& frontend) {
+  const int16_t count = state.ProjCount();
+  for (int16_t i = 1; i <= count; ++i) {
+    Project& p = state.Projects[i];
+    switch (p.Stage) {
+      case kStageDeveloping:
+        if (p.PrgDone == PrgAnnounceCap(state, p) && p.DesDone == DesAnnounceCap(state, p)) {
+          p.Stage = kStageReady;
+          frontend.Message(p.Name + " ready for announcement", "Progress", Icon::kNone);
+        }
+        break;
+      case kStageContract:
+        if (p.PrgDone == p.PrgNeeded && p.DesDone == p.DesNeeded &&
+            StartTesting(state, frontend, i)) {
+          // No testing wanted: start again from the first project, so that this one is
+          // finished in this same scan (and every earlier project in testing counts down).
+          i = 0;
+        }
+        break;
+      case kStageTesting:
+        // A count below 0 (from a damaged saved game) would never run out; it ends like 0.
+        if (p.BetaWeeks > 0)
+          --p.BetaWeeks;
+        else
+          Finish(state, frontend, i);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int16_t ReleaseProject(GameState& state, int16_t project) {
+  if (state.GameCount() >= kMaxGames) return 0;
+  const Project& p = state.Projects[project];
+  MarketGame g;
+  g.Developer = 0;
+  g.Circulation = p.Circulation;
+  g.Action = p.Action;
+  g.Strategy = p.Strategy;
+  g.Logic = p.Logic;
+  g.Name = p.Name;
+  g.Price = p.Price;
+  g.Takings = 0;
+  g.Quality = ToInt16(p.Quality / 100.0 + static_cast<double>(state.tuning.KQual));
+  g.Tech = Clamp16(p.Tech);
+  g.Publisher = p.Publisher;
+  g.ProfitShare = p.ProfitShare;
+  const double bugFactor =
+      std::exp(-static_cast<double>(p.Bugs) * static_cast<double>(state.tuning.BugsMod));
+  g.BugFactor = static_cast<float>(std::min(bugFactor, 1.0));
+  state.Games.push_back(std::move(g));
+  return state.GameCount();
+}
+
+}  // namespace kbx

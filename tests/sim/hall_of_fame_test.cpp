@@ -1,0 +1,128 @@
+#include "sim/hall_of_fame.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "core/sectioned_file.h"
+#include "tests/sim/sim_test_state.h"
+#include "tests/support/scripted_frontend.h"
+#include "tests/support/temp_folder.h"
+
+namespace kbx {
+namespace {
+
+using test::ScriptedFrontend;
+using test::SimState;
+
+// A kbx.ini whose <NORMAL> list holds Holder1 … Holder10 with 1000, 900, … 100, and whose
+// <EASY> list holds E1 … E10 with 10000, 9000, … 1000.
+class HallOfFameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string ini = "<LOAD>\r\nSkill=<NORMAL>\r\nHOFYear=2000\r\n";
+    for (const char* section : {"<NORMAL>", "<EASY>"}) {
+      ini += std::string(section) + "\r\nMaxTech=100\r\n";
+      const bool easy = std::string(section) == "<EASY>";
+      for (int i = 1; i <= 10; ++i)
+        ini += "HOF" + std::to_string(i) + "N=" + (easy ? "E" : "Holder") + std::to_string(i) +
+               "\r\nHOF" + std::to_string(i) +
+               "M=" + std::to_string((11 - i) * (easy ? 1000 : 100)) + "\r\n";
+    }
+    folder_.WriteRaw("kbx.ini", ini);
+    state_ = SimState();
+    state_.folder = folder_.path();
+    state_.PlayerName = "Ann";
+    state_.FirmName = "Acme";
+  }
+
+  std::string Value(const std::string& section, const std::string& key) const {
+    return ReadValue(folder_ / "kbx.ini", section, key);
+  }
+
+  // Holder names of places 1 to 10 in `section`.
+  std::vector<std::string> Holders(const std::string& section = "<NORMAL>") const {
+    std::vector<std::string> holders;
+    for (int i = 1; i <= 10; ++i)
+      holders.push_back(Value(section, "HOF" + std::to_string(i) + "N"));
+    return holders;
+  }
+
+  test::TempFolder folder_;
+  GameState state_;
+  ScriptedFrontend frontend_;
+};
+
+TEST_F(HallOfFameTest, FirmTakesTheHighestPlaceItStrictlyBeats) {
+  state_.CurCash = 600;  // equal to place 5, above place 6
+  HallOfFame(state_, frontend_);
+  EXPECT_EQ(Holders(),
+            (std::vector<std::string>{"Holder1", "Holder2", "Holder3", "Holder4", "Holder5",
+                                      "Ann/Acme", "Holder6", "Holder7", "Holder8", "Holder9"}));
+  EXPECT_EQ(Value("<NORMAL>", "HOF6M"), "600");
+  EXPECT_EQ(Value("<NORMAL>", "HOF7M"), "500");
+  EXPECT_EQ(Value("<NORMAL>", "HOF10M"), "200");
+}
+
+TEST_F(HallOfFameTest, CashAboveEveryPlaceTakesTheFirst) {
+  state_.CurCash = 5000;
+  HallOfFame(state_, frontend_);
+  EXPECT_EQ(Holders(),
+            (std::vector<std::string>{"Ann/Acme", "Holder1", "Holder2", "Holder3", "Holder4",
+                                      "Holder5", "Holder6", "Holder7", "Holder8", "Holder9"}));
+  EXPECT_EQ(Value("<NORMAL>", "HOF1M"), "5000");
+  EXPECT_EQ(Value("<NORMAL>", "HOF2M"), "1000");
+}
+
+TEST_F(HallOfFameTest, NoPlaceLeavesTheFileUntouchedAndStillShowsTheList) {
+  const std::string before = folder_.Read("kbx.ini");
+  state_.CurCash = 100;  // equal to place 10 is not enough
+  HallOfFame(state_, frontend_);
+  EXPECT_EQ(folder_.Read("kbx.ini"), before);
+  ASSERT_EQ(frontend_.messages.size(), 1u);
+  EXPECT_EQ(frontend_.messages[0].title, "Hall Of Fame");
+  const std::string& text = frontend_.messages[0].text;
+  EXPECT_EQ(text.rfind("Congratulations! You've reached Y2K!\r\n1. Holder1         1000\r\n", 0),
+            0u);
+  EXPECT_TRUE(text.ends_with("\r\n9. Holder9         200\r\n10. Holder10         100")) << text;
+}
+
+TEST_F(HallOfFameTest, EachDifficultyHasItsOwnList) {
+  state_.CurCash = 950;
+  HallOfFame(state_, frontend_);
+  ASSERT_TRUE(WriteValue(folder_ / "kbx.ini", "<LOAD>", "Skill", "<EASY>"));
+  state_.CurCash = 9500;
+  state_.FirmName = "Bolt";
+  HallOfFame(state_, frontend_);
+  EXPECT_EQ(Holders("<NORMAL>")[1], "Ann/Acme");
+  EXPECT_EQ(Holders("<EASY>")[1], "Ann/Bolt");
+  EXPECT_EQ(Holders("<NORMAL>")[0], "Holder1");
+  EXPECT_EQ(Holders("<EASY>")[2], "E2");
+}
+
+TEST_F(HallOfFameTest, DamagedCashValueCountsAsZero) {
+  for (const char* damaged : {"", "lots"}) {
+    SetUp();
+    ASSERT_TRUE(WriteValue(folder_ / "kbx.ini", "<NORMAL>", "HOF10M", damaged));
+    state_.CurCash = 50;
+    HallOfFame(state_, frontend_);
+    EXPECT_EQ(Holders()[9], "Ann/Acme") << damaged;
+    EXPECT_EQ(Holders()[8], "Holder9") << damaged;
+  }
+}
+
+TEST_F(HallOfFameTest, WriteFailureWarnsAndKeepsTheFile) {
+  const std::string before = folder_.Read("kbx.ini");
+  state_.CurCash = 5000;
+  WriteFaults faults{1};
+  HallOfFame(state_, frontend_, &faults);
+  EXPECT_EQ(folder_.Read("kbx.ini"), before);
+  ASSERT_EQ(frontend_.messages.size(), 2u);
+  EXPECT_EQ(frontend_.messages[0].icon, Icon::kWarning);
+  EXPECT_NE(frontend_.messages[0].text.find("Hall of Fame could not be written"),
+            std::string::npos);
+  EXPECT_EQ(frontend_.messages[1].title, "Hall Of Fame");
+}
+
+}  // namespace
+}  // namespace kbx

@@ -1,0 +1,70 @@
+// Small hand-built game states for the weekly-simulation tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/staff.h"
+
+namespace kbx::test {
+
+// A state in January 1980, week 1, with a seeded generator, calm tuning (no rival releases,
+// no running costs), ten named publishers with money and no exhibition on any date.
+inline GameState SimState(uint64_t seed = 1) {
+  GameState state;
+  state.rng.Seed(seed);
+  state.curDate = CurDate{1, 1980, 1};
+  state.PlayerName = "Ann";
+  state.FirmName = "Acme";
+  state.Developers[0] = state.FirmName;
+  state.MaxTech = 100;
+  Tuning& t = state.tuning;
+  t.PrgAnnounce = 0.5f;
+  t.DesAnnounce = 0.5f;
+  t.PrgBugsMod = 10;
+  t.QABugsMod = 10;
+  t.BugsMod = 0.01f;
+  t.PubAdvFee = 0.5f;
+  t.PubCrc = 1.5f;
+  t.MinPrice = 10;
+  t.MaxPrice = 50;
+  for (int i = 1; i <= kPublisherCount; ++i) {
+    state.Publishers[i].Name = "Pub" + std::to_string(i);
+    state.Publishers[i].Money = 20000;
+  }
+  for (int i = 1; i <= kDeveloperCount; ++i) state.Developers[i] = "Dev" + std::to_string(i);
+  for (int i = 1; i <= kExpoCount; ++i) state.Expos[i].Name = "Show" + std::to_string(i);
+  return state;
+}
+
+inline void Hire(std::vector<std::string>& staff, const std::string& name, int16_t pay,
+                 int16_t skill = 50, int16_t project = 0) {
+  staff.push_back(EncodeStaff(StaffMember{name, skill, pay, project}));
+}
+
+inline int16_t AddProject(GameState& state, const std::string& name, int16_t stage,
+                          int32_t prgNeeded = 100, int32_t desNeeded = 100) {
+  Project p;
+  p.Name = name;
+  p.Stage = stage;
+  p.PrgNeeded = prgNeeded;
+  p.DesNeeded = desNeeded;
+  state.Projects.push_back(p);
+  return state.ProjCount();
+}
+
+inline std::vector<int16_t> ProjectsOf(const std::vector<std::string>& staff) {
+  std::vector<int16_t> projects;
+  for (const std::string& text : staff) projects.push_back(DecodeStaff(text).Project);
+  return projects;
+}
+
+inline std::vector<std::string> NamesOf(const std::vector<std::string>& staff) {
+  std::vector<std::string> names;
+  for (const std::string& text : staff) names.push_back(DecodeStaff(text).Name);
+  return names;
+}
+
+}  // namespace kbx::test

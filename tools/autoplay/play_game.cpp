@@ -1,0 +1,62 @@
+#include "tools/autoplay/play_game.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "core/new_game.h"
+#include "core/numbers.h"
+#include "core/sectioned_file.h"
+#include "sim/turn.h"
+#include "tools/autoplay/auto_frontend.h"
+#include "tools/autoplay/strategy.h"
+
+namespace kbx::autoplay {
+
+PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
+  std::unique_ptr<Strategy> strategy = MakeStrategy(options.strategy);
+  if (!strategy) throw std::invalid_argument("unknown strategy " + options.strategy);
+
+  auto state = std::make_unique<GameState>();
+  state->folder = options.folder;
+  state->rng.Seed(options.seed);
+  state->skillOverride = options.skill;
+  state->writeHallOfFame = false;
+  AutoFrontend frontend(*state, *strategy);
+  InitGame(*state, frontend);
+
+  PlayResult result;
+  result.seed = options.seed;
+  const int hofYear = static_cast<int>(Int(Val(ReadValue(IniPath(*state), "<LOAD>", "HOFYear"))));
+  const int lastWeek = options.years * 48;
+  while (result.weeks < lastWeek) {
+    strategy->PlayWeek(*state);
+    const TurnResult turn = EndOfTurn(*state, frontend);
+    ++result.weeks;
+    result.weeklyCash.push_back(state->CurCash);
+    if (turn == TurnResult::kBankrupt) {
+      result.bankrupt = true;
+      break;
+    }
+    const CurDate& d = state->curDate;
+    if (d.Year == hofYear && d.Month == 1 && d.Week == 1) {
+      result.reachedHallOfFame = true;
+      break;
+    }
+  }
+
+  result.end = state->curDate;
+  result.cash = state->CurCash;
+  for (int g = 1; g <= state->GameCount(); ++g) {
+    const MarketGame& game = state->Games[g];
+    if (game.Developer != 0) continue;
+    ++result.released;
+    if (game.Takings >= result.bestTakings) {
+      result.bestTakings = game.Takings;
+      result.bestStars = game.Rating;
+    }
+  }
+  if (finalState != nullptr) *finalState = std::move(*state);
+  return result;
+}
+
+}  // namespace kbx::autoplay

@@ -1,0 +1,38 @@
+// One whole game played by an automatic player, without a window.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace kbx::autoplay {
+
+struct PlayOptions {
+  std::filesystem::path folder;  // game folder with kbx.ini and the name files
+  std::string skill;             // difficulty section, "<EASY>" …; empty: the one in kbx.ini
+  std::string strategy = "steady";
+  uint64_t seed = 1;
+  int years = 20;  // the game stops after this many years, or at the Hall of Fame year
+};
+
+struct PlayResult {
+  uint64_t seed = 0;
+  bool bankrupt = false;
+  bool reachedHallOfFame = false;
+  int weeks = 0;  // turns played
+  CurDate end;
+  int32_t cash = 0;
+  int released = 0;  // the player's games on the market
+  int32_t bestTakings = 0;
+  int16_t bestStars = 0;
+  std::vector<int32_t> weeklyCash;  // the cash after every turn
+};
+
+// Plays one game. kbx.ini and the name files are read, never written: the Hall of Fame and
+// the difficulty choice are left alone. `state`, when given, receives the final game.
+PlayResult PlayGame(const PlayOptions& options, GameState* finalState = nullptr);
+
+}  // namespace kbx::autoplay

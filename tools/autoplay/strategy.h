@@ -1,0 +1,41 @@
+// An automatic player: what it does between two turns, and how it answers the questions the
+// turn asks (beta-testing weeks, testers, games for an exhibition, publishers' offers).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/frontend.h"
+#include "core/game_state.h"
+
+namespace kbx::autoplay {
+
+class Strategy {
+ public:
+  virtual ~Strategy() = default;
+
+  virtual std::string_view Name() const = 0;
+  // The player's moves before the week ends: hiring, new projects, teams.
+  virtual void PlayWeek(GameState& state) = 0;
+  // Weeks of beta-testing for a project that has just been finished.
+  virtual int BetaWeeks(const GameState& state) const = 0;
+  // Whether to sign an offer.
+  virtual bool Accept(const GameState& state, const OfferTerms& terms) const = 0;
+};
+
+// Never hires, never starts a project.
+std::unique_ptr<Strategy> MakeIdle();
+// A small team, one project at a time, moderate quality, shows every ready game, signs the
+// first offer whose advance is not negative, a few weeks of testing.
+std::unique_ptr<Strategy> MakeSteady();
+// Grows the team and runs projects side by side whenever the cash allows.
+std::unique_ptr<Strategy> MakeGreedy();
+
+// The strategy of that name, or nullptr.
+std::unique_ptr<Strategy> MakeStrategy(std::string_view name);
+// The names MakeStrategy knows, for --help.
+std::vector<std::string> StrategyNames();
+
+}  // namespace kbx::autoplay

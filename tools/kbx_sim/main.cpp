@@ -1,0 +1,136 @@
+// kbx-sim: plays whole games of kbx with an automatic player, without a window, so that
+// anyone who edits kbx.ini can see what the numbers do.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "tools/autoplay/play_game.h"
+#include "tools/kbx_sim/chart.h"
+#include "tools/kbx_sim/options.h"
+#include "tools/kbx_sim/report.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kbx::autoplay::PlayOptions;
+using kbx::autoplay::PlayResult;
+
+// The game folder: --folder, else the program's own folder when it holds kbx.ini, else the
+// data folder of the source tree.
+fs::path GameFolder(const kbx::simtool::Options& options, const char* argv0) {
+  if (!options.folder.empty()) return options.folder;
+  std::error_code ec;
+  const fs::path self = fs::canonical("/proc/self/exe", ec);
+  const fs::path own = ec ? fs::path(argv0).parent_path() : self.parent_path();
+  if (fs::exists(own / "kbx.ini")) return own;
+  return KBX_DATA_DIR;
+}
+
+// A progress bar on standard error, drawn only when it is a terminal.
+class Progress {
+ public:
+  explicit Progress(int total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
+  void Step() {
+    const int done = ++done_;
+    if (!shown_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int width = 40;
+    const int filled = done * width / total_;
+    std::fprintf(stderr, "\r[%.*s%*s] %d/%d", filled, "########################################",
+                 width - filled, "", done, total_);
+    if (done == total_) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+  }
+
+ private:
+  int total_;
+  bool shown_;
+  std::atomic<int> done_{0};
+  std::mutex mutex_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = kbx::simtool::ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "kbx-sim: " << error << "\nTry kbx-sim --help.\n";
+    return 2;
+  }
+  if (options->help) {
+    std::cout << kbx::simtool::HelpText();
+    return 0;
+  }
+  const fs::path folder = GameFolder(*options, argv[0]);
+  if (!fs::exists(folder / "kbx.ini")) {
+    std::cerr << "kbx-sim: there is no kbx.ini in " << folder.string() << "\n";
+    return 2;
+  }
+
+  // Runs are independent: every core plays its share, each game with its own state.
+  std::vector<PlayResult> results(static_cast<size_t>(options->runs));
+  std::atomic<int> next{0};
+  std::atomic<bool> failed{false};
+  std::string failure;
+  std::mutex failureMutex;
+  Progress progress(options->runs);
+  auto worker = [&] {
+    for (int r = next++; r < options->runs && !failed; r = next++) {
+      PlayOptions play;
+      play.folder = folder;
+      play.skill = "<" + options->skill + ">";
+      play.strategy = options->strategy;
+      play.seed = options->seed + static_cast<uint64_t>(r);
+      play.years = options->years;
+      try {
+        results[static_cast<size_t>(r)] = kbx::autoplay::PlayGame(play);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> lock(failureMutex);
+        failure = e.what();
+        failed = true;
+      }
+      progress.Step();
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < std::min<unsigned>(cores, static_cast<unsigned>(options->runs)); ++t)
+    threads.emplace_back(worker);
+  for (std::thread& t : threads) t.join();
+  if (failed) {
+    std::cerr << "kbx-sim: " << failure << "\n";
+    return 1;
+  }
+
+  for (const PlayResult& r : results) std::cout << kbx::simtool::RunLine(r) << "\n";
+  std::cout << kbx::simtool::Summary(results);
+
+  if (!options->csv.empty() && !kbx::simtool::WriteCsv(options->csv, results, error)) {
+    std::cerr << "kbx-sim: " << error << "\n";
+    return 1;
+  }
+  if (!options->chart.empty()) {
+    // The chart is drawn without a display.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    const std::string title = options->strategy + " on " + options->skill + ", " +
+                              std::to_string(options->runs) + " runs";
+    if (!kbx::simtool::DrawCashChart(options->chart, title, results, error)) {
+      std::cerr << "kbx-sim: " << error << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+// The command line of kbx-sim.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kbx::simtool {
+
+struct Options {
+  std::string skill = "NORMAL";  // EASY, NORMAL or HARD
+  uint64_t seed = 1;             // first seed; run r plays seed + r
+  int runs = 1;
+  int years = 20;
+  std::string strategy = "steady";
+  std::string folder;  // empty: the program's folder, else the source tree's data/
+  std::string csv;
+  std::string chart;
+  bool help = false;
+};
+
+// Parses the arguments (without the program name). nullopt with `error` set on a wrong
+// option or value.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string HelpText();
+
+}  // namespace kbx::simtool

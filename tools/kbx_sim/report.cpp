@@ -1,0 +1,79 @@
+#include "tools/kbx_sim/report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/names.h"
+
+namespace kbx::simtool {
+
+std::string RunLine(const autoplay::PlayResult& r) {
+  std::ostringstream line;
+  line << "seed " << r.seed << ": ";
+  if (r.bankrupt)
+    line << "bankrupt in week " << r.weeks << " (" << DateText(r.end) << ")";
+  else if (r.reachedHallOfFame)
+    line << "reached the Hall of Fame year (" << DateText(r.end) << ")";
+  else
+    line << "stopped after " << r.weeks << " weeks (" << DateText(r.end) << ")";
+  line << ", cash " << r.cash << "$, " << r.released << " games released";
+  if (r.released > 0)
+    line << ", best game took " << r.bestTakings << "$ with " << r.bestStars << " stars";
+  return line.str();
+}
+
+namespace {
+
+// The value below which `share` of the sorted values lie (nearest rank).
+int64_t Percentile(const std::vector<int64_t>& sorted, double share) {
+  const size_t index = static_cast<size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[std::min(index, sorted.size() - 1)];
+}
+
+}  // namespace
+
+std::string Summary(const std::vector<autoplay::PlayResult>& results) {
+  if (results.empty()) return "no runs\n";
+  std::vector<int64_t> cash;
+  int reached = 0, bankrupt = 0;
+  for (const auto& r : results) {
+    cash.push_back(r.cash);
+    reached += r.reachedHallOfFame ? 1 : 0;
+    bankrupt += r.bankrupt ? 1 : 0;
+  }
+  std::sort(cash.begin(), cash.end());
+  const double n = static_cast<double>(results.size());
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "runs: %zu, reached the Hall of Fame year: %.0f%%, bankrupt: %.0f%%\n"
+                "final cash: median %lld$, 10%%-90%% %lld$ to %lld$, lowest %lld$, highest %lld$\n",
+                results.size(), 100.0 * reached / n, 100.0 * bankrupt / n,
+                static_cast<long long>(Percentile(cash, 0.5)),
+                static_cast<long long>(Percentile(cash, 0.1)),
+                static_cast<long long>(Percentile(cash, 0.9)),
+                static_cast<long long>(cash.front()), static_cast<long long>(cash.back()));
+  return text;
+}
+
+bool WriteCsv(const std::string& path, const std::vector<autoplay::PlayResult>& results,
+              std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  out << "seed,week,cash\n";
+  for (const auto& r : results)
+    for (size_t w = 0; w < r.weeklyCash.size(); ++w)
+      out << r.seed << ',' << (w + 1) << ',' << r.weeklyCash[w] << '\n';
+  out.close();
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kbx::simtool
