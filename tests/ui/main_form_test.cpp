@@ -1,0 +1,570 @@
+#include "ui/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/names.h"
+#include "core/new_game.h"
+#include "core/numbers.h"
+#include "core/saved_game.h"
+#include "core/sectioned_file.h"
+#include "tests/support/scripted_frontend.h"
+#include "tests/support/temp_folder.h"
+#include "ui/magazine_form.h"
+#include "ui/picture_button.h"
+#include "ui/qt_frontend.h"
+#include "ui/skill_form.h"
+
+namespace kbx {
+namespace {
+
+using test::ScriptedFrontend;
+using test::TempFolder;
+
+// A small game folder: ten publishers, one difficulty, no pictures.
+void WriteSmallGame(const TempFolder& dir, int techCash = 100) {
+  dir.WriteLines("kbx.ini", {"<LOAD>",
+                             "Skill=<NORMAL>",
+                             "Text=<TEXT>",
+                             "SaveFile=game.sav",
+                             "CountryFile=countries.ini",
+                             "NameFile=names.ini",
+                             "HOFYear=0",
+                             "<NORMAL>",
+                             "PrgAPay=10",
+                             "PrgPay=2",
+                             "DesAPay=10",
+                             "DesPay=2",
+                             "QAAPay=10",
+                             "QAPay=2",
+                             "CurCash=20000",
+                             "MaxTech=10",
+                             "TechSpeed=1",
+                             "TechCash=" + std::to_string(techCash),
+                             "Maintenance=10",
+                             "<TEXT>",
+                             "Publisher1=Pub One",
+                             "Publisher2=Pub & Two",
+                             "Publisher3=Pub Three",
+                             "Publisher4=Pub Four",
+                             "Publisher5=Pub Five",
+                             "Publisher6=Pub Six",
+                             "Publisher7=Pub Seven",
+                             "Publisher8=Pub Eight",
+                             "Publisher9=Pub Nine",
+                             "Publisher10=Pub Ten",
+                             "Show1=Alpha Show",
+                             "Show2=Beta Show",
+                             "Show3=Gamma Show",
+                             "Show4=Delta Show",
+                             "Show5=Omega Show",
+                             ""});
+  dir.WriteLines("countries.ini", {"<COUNTRIES>", "Landia", "<Landia>", "Nameset=L", ""});
+  dir.WriteLines("names.ini", {"<LF>", "Ann", "Eve", "<LL>", "Lee", ""});
+}
+
+// Calls `answer` with the first modal window that opens while it lives, and remembers it.
+class ModalWatcher {
+ public:
+  explicit ModalWatcher(std::function<void(QWidget*)> answer = [](QWidget* w) { w->close(); })
+      : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* window = QApplication::activeModalWidget();
+      if (window == nullptr || !window->isVisible()) return;
+      timer_.stop();
+      className = window->metaObject()->className();
+      objectName = window->objectName();
+      answer_(window);
+    });
+    timer_.start(5);
+  }
+
+  QString className;
+  QString objectName;
+
+ private:
+  std::function<void(QWidget*)> answer_;
+  QTimer timer_;
+};
+
+// Closes the next pop-up menu as soon as it is open.
+void CloseNextPopup() {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      timer->deleteLater();
+    }
+  });
+  timer->start(5);
+}
+
+// A player who keeps pressing Enter and S while the turn repaints the screen.
+class ImpatientFrontend : public ScriptedFrontend {
+ public:
+  QWidget* target = nullptr;
+  void Repaint() override {
+    if (target == nullptr) return;
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_S);
+  }
+};
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void Start(int techCash = 100) {
+    WriteSmallGame(dir, techCash);
+    state.folder = dir.path();
+    state.rng.Seed(11);
+    ui.texts = {std::string("Anna"), std::string("Acme")};
+    form = std::make_unique<ui::MainForm>(state, ui);
+    form->StartNewGame();
+    form->show();
+    ui.messages.clear();
+    ui.log.clear();
+    ui.confirmTexts.clear();
+  }
+
+  QString Text(const char* label) const { return form->findChild<QLabel*>(label)->text(); }
+  bool Saved() const { return std::filesystem::exists(dir / "game.sav"); }
+
+  TempFolder dir;
+  GameState state;
+  ImpatientFrontend ui;
+  std::unique_ptr<ui::MainForm> form;
+};
+
+TEST_F(MainFormTest, NewGameFillsTheWindow) {
+  Start();
+  EXPECT_EQ(form->windowTitle(), "Acme(chairman - Anna)");
+  EXPECT_EQ(Text("Label1"), "20000$");
+  EXPECT_EQ(Text("Label2"), "1-January-1980");
+  EXPECT_EQ(form->size(), QSize(598, 191));
+  for (int i = 1; i <= 10; ++i)
+    EXPECT_NE(form->findChild<ui::PictureButton*>(QString("Image%1").arg(i)), nullptr) << i;
+  EXPECT_EQ(form->findChild<QLabel*>("Label2")->toolTip(), "Click here to view expo shedule");
+  EXPECT_EQ(form->findChild<QWidget*>("Image1")->toolTip(), "Next week");
+}
+
+TEST_F(MainFormTest, SaveKeysAskFirstAndCancelWritesNothing) {
+  Start();
+  QTest::keyClick(form.get(), Qt::Key_S);
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::ShiftModifier);
+  QTest::keyClick(form.get(), 's');
+  QTest::mouseClick(form->findChild<QWidget*>("Image3"), Qt::LeftButton);
+  EXPECT_EQ(ui.log, std::vector<std::string>(4, "Confirm:Saving..."));
+  EXPECT_EQ(ui.confirmTexts[0], "Are you sure? This action replaces your previous save!");
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(MainFormTest, SaveThenLoadBringsTheSavedWeekBack) {
+  Start();
+  ui.confirms = {true};
+  QTest::keyClick(form.get(), Qt::Key_S);
+  ASSERT_TRUE(Saved());
+  const int32_t savedCash = state.CurCash;
+  QTest::keyClick(form.get(), Qt::Key_Return);
+  EXPECT_EQ(Text("Label2"), "8-January-1980");
+
+  ui.log.clear();
+  QTest::keyClick(form.get(), Qt::Key_L);  // no answer: the load is cancelled
+  EXPECT_EQ(ui.log, std::vector<std::string>{"Confirm:Load game..."});
+  EXPECT_EQ(Text("Label2"), "8-January-1980");
+
+  ui.confirms = {true};
+  QTest::keyClick(form.get(), 'l');
+  EXPECT_EQ(Text("Label2"), "1-January-1980");
+  EXPECT_EQ(Text("Label1"), QString::fromStdString(CashText(savedCash)));
+  EXPECT_EQ(form->windowTitle(), "Acme(chairman - Anna)");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MainFormTest, ADamagedSaveIsReportedAndTheGameGoesOn) {
+  Start();
+  dir.WriteRaw("game.sav", "not a saved game\r\n");
+  const std::string before = SavedGameText(state);
+  ui.confirms = {true};
+  QTest::keyClick(form.get(), Qt::Key_L);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, Icon::kWarning);
+  EXPECT_EQ(SavedGameText(state), before);
+  EXPECT_EQ(Text("Label2"), "1-January-1980");
+}
+
+TEST_F(MainFormTest, QuitKeysAnsweredNoLeaveTheGameAsItWas) {
+  Start();
+  const std::string before = SavedGameText(state);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Q, Qt::NoModifier},
+      {Qt::Key_R, Qt::NoModifier},
+      {Qt::Key_Escape, Qt::NoModifier},
+      {Qt::Key_Q, Qt::ShiftModifier},
+  };
+  for (const auto& [key, modifiers] : keys) {
+    ui.log.clear();
+    QTest::keyClick(form.get(), key, modifiers);
+    EXPECT_EQ(ui.log, std::vector<std::string>{"Confirm:Quit???"}) << key;
+    EXPECT_EQ(ui.confirmTexts.back(), "Are you sure???");
+    EXPECT_TRUE(form->isVisible()) << key;
+    EXPECT_FALSE(form->GameOver());
+  }
+  QTest::mouseClick(form->findChild<QWidget*>("Image4"), Qt::LeftButton);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(SavedGameText(state), before);
+  EXPECT_EQ(Text("Label2"), "1-January-1980");
+}
+
+TEST_F(MainFormTest, QuitAnsweredYesEndsTheGameWithNoFurtherQuestion) {
+  Start();
+  ui.confirms = {true};
+  QTest::keyClick(form.get(), Qt::Key_R);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->GameOver());
+  EXPECT_EQ(ui.log, std::vector<std::string>{"Confirm:Quit???"});
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(MainFormTest, ClosingAsksAndNoKeepsTheWindowOpen) {
+  Start();
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(ui.log, std::vector<std::string>{"Confirm:Quit???"});
+
+  ui.confirms = {true};
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(MainFormTest, EnterRunsTheTurnAndNeverSaves) {
+  Start();
+  QTest::keyClick(form.get(), Qt::Key_Return);
+  EXPECT_EQ(Text("Label2"), "8-January-1980");
+  QTest::keyClick(form.get(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Text("Label2"), "15-January-1980");
+  QTest::mouseClick(form->findChild<QWidget*>("Image1"), Qt::LeftButton);
+  EXPECT_EQ(Text("Label2"), "22-January-1980");
+  EXPECT_EQ(ui.magazines.size(), 1u);  // the last week of the month
+  EXPECT_EQ(Text("Label1"), QString::fromStdString(CashText(state.CurCash)));
+  for (const std::string& line : ui.log) EXPECT_NE(line, "Confirm:Saving...");
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(MainFormTest, KeysPressedDuringATurnStartNothing) {
+  Start();
+  ui.target = form.get();  // presses Enter and S at every repaint of the turn
+  QTest::keyClick(form.get(), Qt::Key_Return);
+  ui.target = nullptr;
+  EXPECT_EQ(Text("Label2"), "8-January-1980");
+  EXPECT_EQ(state.curDate.Week, 2);
+  for (const std::string& line : ui.log) EXPECT_NE(line, "Confirm:Saving...");
+}
+
+TEST_F(MainFormTest, BankruptcyClosesTheWindowWithoutTheQuitQuestion) {
+  Start(/*techCash=*/30000);
+  QTest::keyClick(form.get(), Qt::Key_Return);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->GameOver());
+  for (const std::string& line : ui.log) EXPECT_NE(line, "Confirm:Quit???");
+  // Nothing runs any more once the game is over.
+  ui.log.clear();
+  QTest::keyClick(form.get(), Qt::Key_S);
+  QTest::keyClick(form.get(), Qt::Key_Return);
+  EXPECT_TRUE(ui.log.empty());
+}
+
+TEST_F(MainFormTest, PublishersSubmenuHoldsTenPublishersHoweverOftenItOpens) {
+  Start();
+  // T opens the pop-up, in either case.
+  for (Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+    CloseNextPopup();
+    QTest::keyClick(form.get(), Qt::Key_T, modifier);
+  }
+  auto* publishers = form->findChild<QMenu*>("mnuPubs");
+  ASSERT_NE(publishers, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    const QList<QAction*> items = publishers->actions();
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_EQ(items[0]->text(), "Pub One");
+    EXPECT_EQ(items[1]->text(), "Pub && Two");  // shown as "Pub & Two"
+    EXPECT_EQ(items[9]->text(), "Pub Ten");
+    form->BuildTopMenu();
+  }
+  QStringList captions;
+  for (QAction* item : form->BuildTopMenu()->actions()) captions << item->text();
+  EXPECT_EQ(captions,
+            QStringList({"Top 10 Best Sales", "Top 10 Not Bought Up", "Top 10 All", "Publishers"}));
+}
+
+TEST_F(MainFormTest, ListsWithNothingToShowStayQuiet) {
+  Start();
+  QMenu* menu = form->BuildTopMenu();
+  for (QAction* item : menu->actions())
+    if (item->menu() == nullptr) item->trigger();
+  menu->findChild<QMenu*>("mnuPubs")->actions()[3]->trigger();
+  EXPECT_TRUE(ui.messages.empty());
+
+  QTest::keyClick(form.get(), Qt::Key_I);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You have no games!");
+  EXPECT_EQ(ui.messages[0].icon, Icon::kInformation);
+}
+
+TEST_F(MainFormTest, RankingsAndInformationShowTheirTexts) {
+  Start();
+  MarketGame game;
+  game.Name = "Alpha";
+  game.Publisher = 1;
+  game.Developer = 0;
+  game.Takings = 900;
+  game.Circulation = 12;
+  game.WeekSales = 5;
+  state.Games.push_back(game);
+  form->BuildTopMenu()->findChild<QAction*>("mnuTop10All")->trigger();
+  form->findChild<QMenu*>("mnuPubs")->actions()[0]->trigger();
+  QTest::keyClick(form.get(), Qt::Key_I);
+  ASSERT_EQ(ui.MessageTitles(),
+            (std::vector<std::string>{"Top 10", "Top 10", "Games information"}));
+  EXPECT_TRUE(ui.messages[0].text.starts_with("Alpha(Acme/Pub One)- 900 Crc:12K"));
+}
+
+TEST_F(MainFormTest, DateLabelShowsTheExpoSchedule) {
+  Start();
+  QTest::mouseClick(form->findChild<QLabel*>("Label2"), Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Remember!");
+  EXPECT_EQ(ui.messages[0].text, BuildExpoNotice(state));
+  QTest::mouseClick(form->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(MainFormTest, CommandsOpenTheirDialogsAndRewriteTheCash) {
+  Start();
+  struct Case {
+    std::function<void()> press;
+    const char* dialog;
+    bool rewritesCash;
+  };
+  ui::MainForm* window = form.get();
+  const Case cases[] = {
+      {[window] { QTest::keyClick(window, Qt::Key_H); }, "kbx::ui::HireForm", true},
+      {[window] { QTest::keyClick(window, Qt::Key_P); }, "kbx::ui::ProjForm", true},
+      {[window] { QTest::keyClick(window, Qt::Key_B); }, "kbx::ui::BudgetForm", false},
+      {[window] { QTest::mouseClick(window->findChild<QWidget*>("Image9"), Qt::LeftButton); },
+       "kbx::ui::BudgetForm", false},
+      {[window] { QTest::mouseClick(window->findChild<QWidget*>("Image6"), Qt::LeftButton); },
+       "kbx::ui::PersForm", false},
+  };
+  for (const Case& c : cases) {
+    form->SetCashLabel("old");
+    state.CurCash = 1234;
+    ModalWatcher watcher;
+    c.press();
+    EXPECT_EQ(watcher.className, c.dialog);
+    EXPECT_EQ(Text("Label1"), c.rewritesCash ? "1234$" : "old") << c.dialog;
+  }
+}
+
+// The Qt face of the frontend.
+class QtFrontendTest : public ::testing::Test {
+ protected:
+  GameState state;
+  ui::QtFrontend frontend{state};
+};
+
+TEST_F(QtFrontendTest, ConfirmAnswersByTheButtonAndClosingIsNo) {
+  struct Case {
+    Buttons buttons;
+    QMessageBox::StandardButton press;  // NoButton: close the box
+    bool answer;
+  } cases[] = {
+      {Buttons::kYesNo, QMessageBox::Yes, true},
+      {Buttons::kYesNo, QMessageBox::No, false},
+      {Buttons::kYesNo, QMessageBox::NoButton, false},
+      {Buttons::kOkCancel, QMessageBox::Ok, true},
+      {Buttons::kOkCancel, QMessageBox::NoButton, false},
+  };
+  for (const Case& c : cases) {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalWatcher watcher([&](QWidget* window) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      title = box->windowTitle();
+      icon = box->icon();
+      if (c.press == QMessageBox::NoButton)
+        box->close();
+      else
+        box->button(c.press)->click();
+    });
+    EXPECT_EQ(frontend.Confirm("Are you sure???", "Quit???", c.buttons), c.answer);
+    EXPECT_EQ(title, "Quit???");
+    EXPECT_EQ(icon, c.buttons == Buttons::kYesNo ? QMessageBox::Question : QMessageBox::NoIcon);
+  }
+}
+
+TEST_F(QtFrontendTest, LongMessagesScroll) {
+  std::string text;
+  for (int i = 1; i <= 200; ++i) text += "Game " + std::to_string(i) + "\r\n";
+  QString shown;
+  ModalWatcher watcher([&](QWidget* window) {
+    if (auto* view = window->findChild<QPlainTextEdit*>("Text1")) shown = view->toPlainText();
+    window->close();
+  });
+  frontend.Message(text, "Games information", Icon::kNone);
+  EXPECT_EQ(watcher.objectName, "LongMessage");
+  EXPECT_TRUE(shown.contains("Game 200\n"));
+  EXPECT_FALSE(shown.contains('\r'));
+
+  QString boxText;
+  ModalWatcher shortWatcher([&](QWidget* window) {
+    boxText = qobject_cast<QMessageBox*>(window)->text();
+    window->close();
+  });
+  frontend.Message("One\r\nTwo", "Top 10", Icon::kNone);
+  EXPECT_EQ(boxText, "One\nTwo");
+}
+
+TEST_F(QtFrontendTest, AskTextGivesTheReplyOrNothingWhenCancelled) {
+  ModalWatcher typed([](QWidget* window) {
+    auto* dialog = qobject_cast<QInputDialog*>(window);
+    dialog->setTextValue("Anna");
+    dialog->accept();
+  });
+  EXPECT_EQ(frontend.AskText("Enter your name:", "LogIn", ""), "Anna");
+  ModalWatcher closed;
+  EXPECT_EQ(frontend.AskText("Enter your name:", "LogIn", ""), std::nullopt);
+}
+
+TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {
+  QString caption, text;
+  ModalWatcher watcher([&](QWidget* window) {
+    caption = window->windowTitle();
+    text = window->findChild<QPlainTextEdit*>("Text1")->toPlainText();
+    QTest::mouseClick(window->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  });
+  frontend.ShowMagazine("PC Gamer\r\nJanuary-1980\r\n");
+  EXPECT_EQ(watcher.objectName, "frmMagazines");
+  EXPECT_EQ(caption, "PC Gamer - Game Reviews");
+  EXPECT_EQ(text, "PC Gamer\nJanuary-1980\n");
+}
+
+TEST(MagazineForm, EnterAndEscCloseIt) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    ui::MagazineForm form;
+    form.show();
+    QTest::keyClick(form.findChild<QPlainTextEdit*>("Text1"), key);
+    EXPECT_FALSE(form.isVisible()) << key;
+  }
+}
+
+TEST_F(QtFrontendTest, LabelsAndCaptionGoToTheMainWindow) {
+  ScriptedFrontend unused;
+  ui::MainForm window(state, unused);
+  frontend.SetMainWindow(&window);
+  frontend.ShowCash("12500$");
+  frontend.ShowDate("15-March-1983");
+  frontend.ShowCaption("Acme(chairman - Anna)");
+  EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "12500$");
+  EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "15-March-1983");
+  EXPECT_EQ(window.windowTitle(), "Acme(chairman - Anna)");
+  frontend.BeginWait();
+  frontend.BeginWait();
+  frontend.EndWait();
+  frontend.EndWait();  // nested waits end with the outermost one
+}
+
+// The difficulty dialog.
+TEST(SkillForm, ButtonsDecideTheSkillAndWhetherTheGameGoesOn) {
+  struct Case {
+    const char* option;  // marked before the button, or nullptr
+    const char* button;
+    int result;
+    const char* skill;
+  } cases[] = {
+      {"Option3", "Command2", QDialog::Accepted, "<HARD>"},
+      {"Option1", "Command2", QDialog::Accepted, "<EASY>"},
+      {nullptr, "Command2", QDialog::Accepted, "<NORMAL>"},  // nothing marked: no change
+      {"Option1", "Command1", QDialog::Accepted, "<NORMAL>"},
+      {"Option3", "Command3", QDialog::Rejected, "<NORMAL>"},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", ""});
+    GameState state;
+    state.folder = dir.path();
+    ScriptedFrontend front;
+    ui::SkillForm form(state, front);
+    EXPECT_EQ(form.windowTitle(), "Select Skill Level");
+    if (c.option) form.findChild<QRadioButton*>(c.option)->setChecked(true);
+    form.findChild<QPushButton*>(c.button)->click();
+    EXPECT_EQ(form.result(), c.result) << c.button;
+    EXPECT_EQ(ReadValue(dir / "kbx.ini", "<LOAD>", "Skill"), c.skill) << c.button;
+    EXPECT_TRUE(front.messages.empty());
+  }
+}
+
+TEST(SkillForm, AFailedWriteWarnsAndTheGameGoesOn) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir / "kbx.ini");  // cannot be replaced by a file
+  GameState state;
+  state.folder = dir.path();
+  ScriptedFrontend front;
+  ui::SkillForm form(state, front);
+  form.findChild<QRadioButton*>("Option2")->setChecked(true);
+  form.findChild<QPushButton*>("Command2")->click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  ASSERT_EQ(front.messages.size(), 1u);
+  EXPECT_EQ(front.messages[0].icon, Icon::kWarning);
+}
+
+// A new game from the shipped data folder, played for a few weeks.
+TEST(ShippedGame, StartsAndPlaysAFewWeeks) {
+  TempFolder dir;
+  std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::exists(dir / "kbx.ini"));
+  GameState state;
+  state.folder = dir.path();
+  state.rng.Seed(1980);
+  ScriptedFrontend ui;
+  ui.texts = {std::string("Anna"), std::string("Acme")};
+  ui::MainForm form(state, ui);
+  form.StartNewGame();
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "Acme(chairman - Anna)");
+  EXPECT_EQ(form.findChild<QLabel*>("Label1")->text(),
+            QString::fromStdString(CashText(state.CurCash)));
+  EXPECT_GT(state.CurCash, 0);
+  for (int i = 1; i <= 10; ++i)
+    EXPECT_TRUE(form.findChild<ui::PictureButton*>(QString("Image%1").arg(i))->HasPicture()) << i;
+  for (int i = 1; i <= kPublisherCount; ++i) EXPECT_FALSE(state.Publishers[i].Name.empty()) << i;
+
+  for (int week = 0; week < 6; ++week) QTest::keyClick(&form, Qt::Key_Return);
+  ASSERT_FALSE(form.GameOver());
+  EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "15-February-1980");
+  EXPECT_EQ(ui.magazines.size(), 1u);
+
+  ui.confirms = {true, true};
+  const std::string week = SavedGameText(state);
+  QTest::keyClick(&form, Qt::Key_S);
+  QTest::keyClick(&form, Qt::Key_Return);
+  QTest::keyClick(&form, Qt::Key_L);
+  EXPECT_EQ(SavedGameText(state), week);
+  EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "15-February-1980");
+}
+
+}  // namespace
+}  // namespace kbx

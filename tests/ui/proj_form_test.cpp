@@ -1,0 +1,161 @@
+#include "ui/proj_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "core/staff.h"
+#include "tests/support/scripted_frontend.h"
+#include "tests/support/temp_folder.h"
+#include "ui/new_proj_form.h"
+#include "ui/picture_button.h"
+
+namespace kbx {
+namespace {
+
+class ProjFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // kept for the whole run
+  }
+
+  void SetUp() override {
+    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.MaxTech = 200;
+    state.CurCash = 5000;
+    state.tuning.BasePoints = 100;
+    state.tuning.ActionBalance = 1;
+    state.Publishers[2].Name = "Orbit Soft";
+    AddProject("Released", kStageReleased, 0, 10);
+    AddProject("Half", kStageContract, 50, 100);
+    AddProject("Beta", kStageTesting, 100, 100);
+    state.Programmers = {"Ann/10/3/50", "Bob/10/0/60"};
+    form = std::make_unique<ui::ProjForm>(state, frontend);
+    form->show();
+  }
+
+  void AddProject(const std::string& name, int16_t stage, int32_t done, int32_t needed) {
+    Project p;
+    p.Name = name;
+    p.Stage = stage;
+    p.PrgDone = done;
+    p.PrgNeeded = needed;
+    p.DesNeeded = 0;  // nothing to design: a full bar
+    p.Quality = 40;
+    p.Tech = 150;
+    p.Publisher = 2;
+    p.Action = 0.6f;
+    p.Strategy = 0.3f;
+    p.Logic = 0.1f;
+    state.Projects.push_back(p);
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* child = form->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+
+  void ClickRow(int row) {
+    auto* list = Find<QListWidget>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+
+  void Click(const char* picture) {
+    QTest::mouseClick(Find<ui::PictureButton>(picture), Qt::LeftButton);
+  }
+
+  test::TempFolder folder;
+  GameState state;
+  test::ScriptedFrontend frontend;
+  std::unique_ptr<ui::ProjForm> form;
+};
+
+TEST_F(ProjFormTest, ChoosingARowShowsTheProject) {
+  auto* list = Find<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Half");
+  EXPECT_EQ(Text("lblStad"), "") << "nothing is shown before a row is chosen";
+
+  ClickRow(0);
+  EXPECT_EQ(form->CurProject(), 2);
+  EXPECT_EQ(Text("lblStad"), "In progress");
+  EXPECT_EQ(Text("lblIzd"), "Orbit Soft");
+  EXPECT_EQ(Text("lblQuality"), "40%");
+  EXPECT_EQ(Text("lblTech"), "75%");
+  EXPECT_EQ(Text("lblGenre"), "Action: 60%, Strategy: 30% Logic: 10%. (Squad command)");
+
+  auto* prg = Find<ui::ProgressBox>("picPrg");
+  EXPECT_EQ(prg->toolTip(), "50%");
+  const QImage bar = prg->grab().toImage();
+  EXPECT_EQ(bar.pixelColor(bar.width() / 4, bar.height() / 2), QColor(255, 0, 0));
+  EXPECT_EQ(bar.pixelColor(bar.width() * 3 / 4, bar.height() / 2), QColor(Qt::white));
+  EXPECT_EQ(Find<ui::ProgressBox>("picDes")->toolTip(), "100%");
+}
+
+TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
+  ClickRow(1);  // Beta, in testing
+  EXPECT_EQ(Text("lblStad"), "Testing");
+  Click("Image1");
+  EXPECT_TRUE(frontend.askedRows.empty());
+  EXPECT_EQ(state.Programmers[0], "Ann/10/3/50");
+
+  ClickRow(0);
+  frontend.choices = {{1}};
+  Click("Image1");
+  ASSERT_EQ(frontend.askedRows.size(), 1u);
+  EXPECT_EQ(frontend.askedRows[0].caption, "Choose programmers...");
+  EXPECT_EQ(frontend.askedRows[0].rows, (std::vector<std::string>{"Ann (Occupied)", "Bob"}));
+  EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann/10/3/50", "Bob/10/2/60"}));
+  Click("Image2");
+  ASSERT_EQ(frontend.askedRows.size(), 2u);
+  EXPECT_EQ(frontend.askedRows[1].caption, "Choose designers...");
+}
+
+TEST_F(ProjFormTest, ANewProjectJoinsTheListAndTheDetailsStay) {
+  ClickRow(0);
+  bool sawNewProject = false;
+  QTimer::singleShot(0, [&] {
+    auto* newForm = qobject_cast<ui::NewProjForm*>(QApplication::activeModalWidget());
+    sawNewProject = newForm != nullptr;
+    if (newForm) {
+      newForm->findChild<QLineEdit*>("txtName")->setText("Sequel");
+      QTest::mouseClick(newForm->findChild<ui::PictureButton*>("Image2"), Qt::LeftButton);
+    }
+  });
+  Click("Image3");
+  EXPECT_TRUE(sawNewProject);
+  auto* list = Find<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(2)->text(), "Sequel");
+  EXPECT_EQ(form->CurProject(), 2);
+  EXPECT_EQ(Text("lblStad"), "In progress");
+  EXPECT_EQ(Find<ui::ProgressBox>("picPrg")->toolTip(), "50%");
+}
+
+TEST_F(ProjFormTest, OkAndEnterCloseTheWindow) {
+  Click("Image4");
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_FALSE(form->isVisible());
+
+  form->show();
+  QTest::keyClick(Find<QListWidget>("List1"), Qt::Key_Return);
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace kbx

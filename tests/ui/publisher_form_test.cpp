@@ -1,0 +1,123 @@
+#include "ui/publisher_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "tests/support/temp_folder.h"
+#include "ui/picture_button.h"
+
+namespace kbx::ui {
+namespace {
+
+class PublisherFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.WriteLines("kbx.ini", {"<LOAD>", "Graphics=<PICTURES>", "<PICTURES>",
+                                   "BPBAgree=agree.svg", "BPBDisagree=disagree.svg", ""});
+    const char* svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+        "<rect width='10' height='10' fill='blue'/></svg>";
+    folder_.WriteRaw("agree.svg", svg);
+    folder_.WriteRaw("disagree.svg", svg);
+    state_.folder = folder_.path();
+    terms_.publisherName = "Blue Kettle";
+    terms_.gameName = "Zorbak";
+    terms_.advanceFee = 4321;
+    terms_.price = 39;
+    terms_.share = 0.456f;
+    terms_.circulation = 120;
+  }
+
+  QString Text(const QWidget& form, const char* name) {
+    const auto* label = form.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QString("<no %1>").arg(name);
+  }
+
+  test::TempFolder folder_;
+  GameState state_;
+  OfferTerms terms_;
+};
+
+TEST_F(PublisherFormTest, ShowsTheTermsItIsGiven) {
+  PublisherForm form(state_, terms_);
+  EXPECT_EQ(form.windowTitle(), "Blue Kettle");
+  EXPECT_EQ(Text(form, "Label1"),
+            "This publisher finds that your game is cool enough to be published by his company. "
+            "You can agree or disagree with his terms.");
+  EXPECT_EQ(Text(form, "lblGame"), "Game: Zorbak");
+  EXPECT_EQ(Text(form, "lblAdvance"), "Advance Fee: 4321");
+  EXPECT_EQ(Text(form, "lblPrice"), "Price: 39");
+  EXPECT_EQ(Text(form, "lblProfit"), "Your profit(%): 46");
+  EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: 120K");
+  EXPECT_EQ(form.findChild<QWidget*>("Frame1")->property("title").toString(), "Information");
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(form.size(), QSize(4680 / 15, 2715 / 15));
+  EXPECT_TRUE(form.findChild<PictureButton*>("Image1")->HasPicture());
+  EXPECT_TRUE(form.findChild<PictureButton*>("Image2")->HasPicture());
+}
+
+TEST_F(PublisherFormTest, ProfitIsAWholePercentWithHalvesToEven) {
+  struct Case {
+    float share;
+    const char* shown;
+  } cases[] = {{0.456f, "46"},  {0.125f, "12"}, {0.375f, "38"}, {0.0f, "0"},
+               {0.999f, "100"}, {0.004f, "0"},  {-0.25f, "-25"}};
+  for (const Case& c : cases) {
+    terms_.share = c.share;
+    PublisherForm form(state_, terms_);
+    EXPECT_EQ(Text(form, "lblProfit"), QString("Your profit(%): ") + c.shown) << c.share;
+  }
+}
+
+TEST_F(PublisherFormTest, NegativeTermsOfAPoorPublisherShowTheirSign) {
+  terms_.advanceFee = -250;
+  terms_.circulation = -3;
+  PublisherForm form(state_, terms_);
+  EXPECT_EQ(Text(form, "lblAdvance"), "Advance Fee: -250");
+  EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: -3K");
+}
+
+TEST_F(PublisherFormTest, AgreePictureAcceptsDisagreePictureAndClosingRefuse) {
+  {
+    PublisherForm form(state_, terms_);
+    form.show();
+    QTest::mouseClick(form.findChild<QWidget*>("Image1"), Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+  }
+  {
+    PublisherForm form(state_, terms_);
+    form.show();
+    QTest::mouseClick(form.findChild<QWidget*>("Image2"), Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+  }
+  {
+    PublisherForm form(state_, terms_);
+    form.show();
+    form.setResult(QDialog::Accepted);  // so that only the close can make it a refusal
+    form.close();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+  }
+  {
+    PublisherForm form(state_, terms_);
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
+TEST_F(PublisherFormTest, MissingPicturesStillLeaveWorkingButtons) {
+  state_.folder = folder_ / "nowhere";
+  PublisherForm form(state_, terms_);
+  form.show();
+  EXPECT_FALSE(form.findChild<PictureButton*>("Image1")->HasPicture());
+  QTest::mouseClick(form.findChild<QWidget*>("Image1"), Qt::LeftButton);
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace kbx::ui

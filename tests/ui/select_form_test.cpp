@@ -1,0 +1,86 @@
+#include "ui/select_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+
+#include "tests/support/temp_folder.h"
+#include "ui/picture_button.h"
+
+namespace kbx {
+namespace {
+
+class SelectFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { state.folder = folder.path(); }
+
+  void Open() {
+    form = std::make_unique<ui::SelectForm>(
+        state, "Choose programmers...",
+        std::vector<std::string>{"Ann Lee", "Bob Roe (Occupied)", "Cy Dee", "Di Vo"});
+    form->show();
+    list = form->findChild<QListWidget*>("List1");
+    ok = form->findChild<ui::PictureButton*>("Image1");
+    ASSERT_TRUE(list && ok);
+  }
+
+  void ClickRow(int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+
+  test::TempFolder folder;
+  GameState state;
+  std::unique_ptr<ui::SelectForm> form;
+  QListWidget* list = nullptr;
+  ui::PictureButton* ok = nullptr;
+};
+
+TEST_F(SelectFormTest, ClicksToggleRowsAndOkReturnsThemInOrder) {
+  Open();
+  EXPECT_EQ(form->windowTitle(), "Choose programmers...");
+  EXPECT_EQ(list->item(1)->text(), "Bob Roe (Occupied)");
+  ClickRow(3);
+  ClickRow(1);
+  ClickRow(0);
+  ClickRow(1);                              // a second click takes the row back
+  EXPECT_TRUE(form->ChosenRows().empty());  // nothing counts before OK
+
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->ChosenRows(), (std::vector<int>{0, 3}));
+}
+
+TEST_F(SelectFormTest, OkWithNothingChosenChoosesNobody) {
+  Open();
+  emit ok->clicked();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->ChosenRows().empty());
+}
+
+TEST_F(SelectFormTest, ClosingTheWindowChoosesNobody) {
+  Open();
+  ClickRow(2);
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->ChosenRows().empty());
+
+  Open();
+  ClickRow(2);
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->ChosenRows().empty());
+}
+
+TEST_F(SelectFormTest, EnterIsOk) {
+  Open();
+  ClickRow(2);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->ChosenRows(), std::vector<int>{2});
+}
+
+}  // namespace
+}  // namespace kbx

@@ -1,0 +1,144 @@
+#include "ui/hire_form.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/form_style.h"
+#include "ui/picture_button.h"
+#include "ui/twips.h"
+
+namespace kbx::ui {
+
+namespace {
+
+// Shows `text` in `label`, in the dialog's font or a smaller one, so that it fits the label's
+// width whatever font the desktop uses.
+void SetFittedText(QLabel* label, const QString& text) {
+  QFont font = label->parentWidget()->font();
+  const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
+  label->setText(text);
+}
+
+// The row chosen in a single-selection list, -1 when none is.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> items = list->selectedItems();
+  return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+// The close button's own picture: a dark red plate with "Close" on it.
+QPixmap ClosePicture(QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient gradient(0, 0, 0, size.height());
+  gradient.setColorAt(0, QColor(190, 30, 30));
+  gradient.setColorAt(1, QColor(110, 0, 0));
+  painter.setBrush(gradient);
+  painter.setPen(QPen(QColor(255, 220, 120), 2));
+  painter.drawRoundedRect(QRectF(pixmap.rect()).adjusted(1, 1, -1, -1), 6, 6);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(10, size.height() * 3 / 5));
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Close"));
+  return pixmap;
+}
+
+}  // namespace
+
+HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
+    : QDialog(parent), state_(state), frontend_(frontend) {
+  setObjectName("HireForm");
+  MakeRedDialog(this, 8745, 2625, Q(HireCaption(state_)));
+
+  struct Layout {
+    StaffKind kind;
+    const char* title;
+    const char* titleName;
+    int left;  // of the column's title label
+    int titleWidth;
+    const char* termsName;
+    int termsWidth;
+    const char* pictureName;
+    const char* tooltip;
+    const char* listName;
+  } layouts[3] = {
+      {StaffKind::kProgrammer, "Programmers:", "Label1", 120, 1095, "lblPrgPay", 1215, "Image1",
+       "Hire this programmer", "List1"},
+      {StaffKind::kDesigner, "Designers:", "Label2", 3000, 1095, "lblDesPay", 1215, "Image2",
+       "Hire this designer", "List2"},
+      {StaffKind::kTester, "Testers:", "Label3", 5880, 975, "lblQAPay", 1335, "Image3",
+       "Hire this tester", "List3"},
+  };
+
+  for (int i = 0; i < 3; ++i) {
+    const Layout& l = layouts[i];
+    Column& column = columns_[i];
+    column.kind = l.kind;
+    QLabel* title = AddLabel(this, l.titleName, QString(), l.left, 120, l.titleWidth, 255);
+    SetFittedText(title, l.title);
+    const int termsLeft = l.left + l.titleWidth + 105;
+    column.terms = AddValueLabel(this, l.termsName, termsLeft, 120, l.termsWidth, 255);
+    column.hire = new PictureButton(this, l.pictureName, QStringLiteral("Hire"),
+                                    termsLeft + l.termsWidth + 105, 120, 255, 255);
+    column.hire->setToolTip(l.tooltip);
+    column.hire->LoadPicture(state_, "BHireOk");
+
+    column.list = new QListWidget(this);
+    column.list->setObjectName(l.listName);
+    column.list->setGeometry(TwipsRect(l.left, 480, 2775, 1425));
+    column.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    column.list->viewport()->setCursor(GameCursor());
+
+    connect(column.list, &QListWidget::itemSelectionChanged, this,
+            [this, i] { ShowTerms(columns_[i]); });
+    connect(column.hire, &PictureButton::clicked, this, [this, i] { Hire(columns_[i]); });
+  }
+
+  close_ = new QPushButton(this);
+  close_->setObjectName("Command4");
+  close_->setGeometry(TwipsRect(120, 2040, 8535, 495));
+  close_->setIcon(ClosePicture(close_->size() - QSize(8, 8)));
+  close_->setIconSize(close_->size() - QSize(8, 8));
+  close_->setToolTip(QStringLiteral("Close"));
+  close_->setCursor(GameCursor());
+  close_->setDefault(true);
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+
+  FillLists();
+}
+
+void HireForm::FillLists() {
+  for (Column& column : columns_) {
+    column.list->clear();
+    for (const std::string& name : CandidateRows(state_, column.kind))
+      column.list->addItem(Q(name));
+  }
+}
+
+void HireForm::ShowTerms(const Column& column) {
+  const int row = SelectedRow(column.list);
+  if (row < 0 || row >= kCandidateCount) return;
+  SetFittedText(column.terms, Q(HireTerms(CandidatePool(state_, column.kind)[row + 1])));
+}
+
+void HireForm::Hire(const Column& column) {
+  const HireResult result = HireCandidate(state_, column.kind, SelectedRow(column.list) + 1);
+  if (result == HireResult::kHired) {
+    FillLists();
+    setWindowTitle(Q(HireCaption(state_)));
+    return;
+  }
+  const std::string_view refusal = HireRefusalText(result);
+  if (!refusal.empty()) frontend_.Message(refusal, kHireErrorTitle, Icon::kWarning);
+}
+
+}  // namespace kbx::ui

@@ -1,0 +1,44 @@
+// The hiring dialog: the three candidate pools side by side, their terms on request, and a
+// hire picture above each pool.
+#pragma once
+
+#include <QDialog>
+
+#include "core/frontend.h"
+#include "core/game_state.h"
+#include "core/hiring.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kbx::ui {
+
+class PictureButton;
+
+class HireForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  HireForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
+
+ private:
+  // One pool: its list, its terms label and its hire picture.
+  struct Column {
+    StaffKind kind;
+    QListWidget* list = nullptr;
+    QLabel* terms = nullptr;
+    PictureButton* hire = nullptr;
+  };
+
+  void FillLists();
+  void ShowTerms(const Column& column);
+  void Hire(const Column& column);
+
+  GameState& state_;
+  Frontend& frontend_;
+  Column columns_[3];
+  QPushButton* close_ = nullptr;
+};
+
+}  // namespace kbx::ui

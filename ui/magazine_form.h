@@ -1,0 +1,30 @@
+// frmMagazines: the month's magazine column, shown at the end of the last week of a month.
+#pragma once
+
+#include <QDialog>
+#include <string_view>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace kbx::ui {
+
+class MagazineForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit MagazineForm(QWidget* parent = nullptr);
+
+  // Fills Text1 with the column (its CR LF line ends become plain line breaks).
+  void SetText(std::string_view text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QPlainTextEdit* text_ = nullptr;
+  QLabel* close_ = nullptr;
+};
+
+}  // namespace kbx::ui

@@ -1,0 +1,350 @@
+#include "ui/main_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "core/names.h"
+#include "core/new_game.h"
+#include "core/numbers.h"
+#include "core/saved_game.h"
+#include "market/rankings.h"
+#include "sim/turn.h"
+#include "ui/budget_form.h"
+#include "ui/form_style.h"
+#include "ui/hire_form.h"
+#include "ui/pers_form.h"
+#include "ui/picture_button.h"
+#include "ui/proj_form.h"
+#include "ui/twips.h"
+
+namespace kbx::ui {
+
+namespace {
+
+constexpr int kClientWidth = 8970;
+constexpr int kClientHeight = 2865;
+
+// The picture of each button, by the button's number (Image1 .. Image10).
+constexpr const char* kPictureKeys[11] = {nullptr,     "BEndOfTurn", "BLoadGame",   "BSaveGame",
+                                          "BQuitGame", "BHire",      "BStuff",      "BProjects",
+                                          "BTopGame",  "BBudget",    "BInformation"};
+
+// Publisher names may hold "&", which a menu would take for a shortcut mark.
+QString MenuText(const std::string& text) { return Q(text).replace('&', "&&"); }
+
+// The cash and date labels: large text straight on the red window.
+QLabel* AddTextLabel(QWidget* parent, const char* objectName, int left, int width) {
+  QLabel* label = AddLabel(parent, objectName, QString(), left, 120, width, 375);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont font = label->font();
+  font.setPointSize(14);
+  font.setBold(true);
+  label->setFont(font);
+  label->setCursor(GameCursor());
+  return label;
+}
+
+}  // namespace
+
+MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
+    : QWidget(parent), state_(state), frontend_(frontend) {
+  setObjectName("MainForm");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
+  setWindowTitle(Q(kProgramTitle));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(255, 0, 0));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  // The window itself takes every key; nothing on it can hold the focus, so Enter always
+  // reaches the weekly turn and never the save command.
+  setFocusPolicy(Qt::StrongFocus);
+
+  // The commands. The pictures and the keys trigger them.
+  QAction* save = AddCommand("Command1", "S", &MainForm::SaveCommand);
+  QAction* load = AddCommand("Command2", "L", &MainForm::LoadCommand);
+  QAction* projects = AddCommand("Command3", "P", &MainForm::ProjectsCommand);
+  QAction* hire = AddCommand("Command4", "H", &MainForm::HireCommand);
+  QAction* lists = AddCommand("Command5", "T", &MainForm::TopMenuCommand);
+  QAction* budget = AddCommand("Command6", "B", &MainForm::BudgetCommand);
+  QAction* information = AddCommand("Command7", "Information", &MainForm::InformationCommand);
+  QAction* quit = AddCommand("Command8", "Q", &MainForm::QuitCommand);
+  QAction* staff = AddCommand("Command9", "Stuff", &MainForm::StaffCommand);
+  QAction* turn = AddCommand("Command10", ">", &MainForm::EndOfTurnCommand);
+
+  pictures_[3] = AddPicture("Image3", "Save Game", 120, 120, 375, 375, save);
+  pictures_[2] = AddPicture("Image2", "Load game", 600, 120, 375, 375, load);
+  pictures_[1] = AddPicture("Image1", "Next week", 1080, 120, 375, 375, turn);
+  pictures_[4] = AddPicture("Image4", "Quit game", 1560, 120, 375, 375, quit);
+  pictures_[3]->setToolTip("Save Game");
+  pictures_[2]->setToolTip("Load game");
+  pictures_[1]->setToolTip("Next week");
+  pictures_[4]->setToolTip("Quit game");
+
+  cash_ = AddTextLabel(this, "Label1", 2760, 2655);
+  date_ = AddTextLabel(this, "Label2", 5520, 3375);
+  date_->setToolTip("Click here to view expo shedule");
+  date_->installEventFilter(this);
+
+  auto* line = new QFrame(this);
+  line->setObjectName("Line1");
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setGeometry(0, Twips(600), Twips(9000), 1);
+
+  pictures_[5] = AddPicture("Image5", "Hire", 120, 720, 4335, 615, hire);
+  pictures_[6] = AddPicture("Image6", "Staff", 120, 1440, 4335, 615, staff);
+  pictures_[7] = AddPicture("Image7", "Projects", 120, 2160, 4335, 615, projects);
+  pictures_[8] = AddPicture("Image8", "Top 10", 4560, 720, 4335, 615, lists);
+  pictures_[9] = AddPicture("Image9", "Budget", 4560, 1440, 4335, 615, budget);
+  pictures_[10] = AddPicture("Image10", "Information", 4560, 2160, 4335, 615, information);
+
+  topMenu_ = new QMenu("PopUp", this);
+  topMenu_->setObjectName("mnuTopGamez");
+  struct Ranking {
+    const char* objectName;
+    const char* caption;
+    std::string (*text)(const GameState&);
+  };
+  const Ranking rankings[] = {
+      {"mnuTop10BS", "Top 10 Best Sales", &Top10BS},
+      {"mnuTop10NBU", "Top 10 Not Bought Up", &Top10NBU},
+      {"mnuTop10All", "Top 10 All", &Top10},
+  };
+  for (const Ranking& ranking : rankings) {
+    QAction* item = topMenu_->addAction(ranking.caption);
+    item->setObjectName(ranking.objectName);
+    auto* text = ranking.text;
+    connect(item, &QAction::triggered, this, [this, text] { ShowRanking(text(state_)); });
+  }
+  publishersMenu_ = topMenu_->addMenu("Publishers");
+  publishersMenu_->setObjectName("mnuPubs");
+}
+
+MainForm::~MainForm() = default;
+
+QAction* MainForm::AddCommand(const char* objectName, const QString& caption,
+                              void (MainForm::*command)()) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(objectName);
+  connect(action, &QAction::triggered, this,
+          [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+  return action;
+}
+
+PictureButton* MainForm::AddPicture(const char* objectName, const QString& fallback, int left,
+                                    int top, int width, int height, QAction* command) {
+  auto* picture = new PictureButton(this, objectName, fallback, left, top, width, height);
+  connect(picture, &PictureButton::clicked, command, &QAction::trigger);
+  return picture;
+}
+
+void MainForm::RunCommand(const std::function<void()>& command) {
+  if (busy_ || gameOver_) return;
+  busy_ = true;
+  command();
+  busy_ = false;
+}
+
+void MainForm::StartNewGame() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  }
+  for (int i = 1; i <= 10; ++i) pictures_[i]->LoadPicture(state_, kPictureKeys[i]);
+  busy_ = true;
+  InitGame(state_, frontend_);
+  busy_ = false;
+  RefreshFromState();
+}
+
+void MainForm::SetCashLabel(const QString& text) { cash_->setText(text); }
+
+void MainForm::SetDateLabel(const QString& text) { date_->setText(text); }
+
+void MainForm::RefreshFromState() {
+  SetCashLabel(Q(CashText(state_.CurCash)));
+  SetDateLabel(Q(DateText(state_.curDate)));
+  setWindowTitle(Q(MainCaption(state_)));
+}
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+  // The key alone decides: Shift, Ctrl and Alt are ignored, so a letter works in either case.
+  const char* command = nullptr;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Q:
+    case Qt::Key_R:
+      command = "Command8";
+      break;
+    case Qt::Key_B:
+      command = "Command6";
+      break;
+    case Qt::Key_H:
+      command = "Command4";
+      break;
+    case Qt::Key_I:
+      command = "Command7";
+      break;
+    case Qt::Key_L:
+      command = "Command2";
+      break;
+    case Qt::Key_P:
+      command = "Command3";
+      break;
+    case Qt::Key_S:
+      command = "Command1";
+      break;
+    case Qt::Key_T:
+      command = "Command5";
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      command = "Command10";
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+  if (auto* action = findChild<QAction*>(command, Qt::FindDirectChildrenOnly)) action->trigger();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  if (gameOver_) {
+    event->accept();
+    return;
+  }
+  bool quit = false;
+  RunCommand(
+      [this, &quit] { quit = frontend_.Confirm("Are you sure???", "Quit???", Buttons::kYesNo); });
+  if (!quit) {
+    event->ignore();
+    return;
+  }
+  gameOver_ = true;
+  event->accept();
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == date_ && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && date_->rect().contains(mouse->position().toPoint())) {
+      RunCommand([this] { ShowExpoSchedule(); });
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainForm::EndGame() {
+  gameOver_ = true;
+  close();
+}
+
+void MainForm::EndOfTurnCommand() {
+  if (EndOfTurn(state_, frontend_) == TurnResult::kBankrupt) {
+    EndGame();
+    return;
+  }
+  SetCashLabel(Q(CashText(state_.CurCash)));
+  SetDateLabel(Q(DateText(state_.curDate)));
+}
+
+void MainForm::SaveCommand() {
+  if (!frontend_.Confirm("Are you sure? This action replaces your previous save!", "Saving...",
+                         Buttons::kOkCancel))
+    return;
+  frontend_.BeginWait();
+  frontend_.Repaint();
+  std::string error;
+  const bool saved = SaveGame(state_, &error);
+  frontend_.EndWait();
+  if (!saved) frontend_.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
+}
+
+void MainForm::LoadCommand() {
+  if (!frontend_.Confirm("Are you sure?", "Load game...", Buttons::kOkCancel)) return;
+  frontend_.BeginWait();
+  frontend_.Repaint();
+  std::string error;
+  const bool loaded = LoadGame(state_, &error);
+  if (loaded) RefreshFromState();
+  frontend_.EndWait();
+  if (!loaded)
+    frontend_.Message("The saved game was not loaded; the game goes on as it was.\r\n" + error,
+                      "Error!", Icon::kWarning);
+}
+
+void MainForm::QuitCommand() {
+  if (frontend_.Confirm("Are you sure???", "Quit???", Buttons::kYesNo)) EndGame();
+}
+
+void MainForm::HireCommand() {
+  {
+    HireForm form(state_, frontend_, this);
+    form.exec();
+  }
+  SetCashLabel(Q(CashText(state_.CurCash)));
+}
+
+void MainForm::StaffCommand() {
+  PersForm form(state_, frontend_, this);
+  form.exec();
+}
+
+void MainForm::ProjectsCommand() {
+  {
+    ProjForm form(state_, frontend_, this);
+    form.exec();
+  }
+  SetCashLabel(Q(CashText(state_.CurCash)));
+}
+
+void MainForm::BudgetCommand() {
+  // A fresh report every time, so it always shows the current figures.
+  BudgetForm form(state_, frontend_, this);
+  form.exec();
+}
+
+QMenu* MainForm::BuildTopMenu() {
+  publishersMenu_->clear();
+  for (int k = 1; k <= kPublisherCount; ++k) {
+    QAction* item = publishersMenu_->addAction(MenuText(state_.Publishers[k].Name));
+    item->setObjectName(QString("mnuPub%1").arg(k));
+    connect(item, &QAction::triggered, this,
+            [this, k] { ShowRanking(Top10Publisher(state_, static_cast<int16_t>(k))); });
+  }
+  return topMenu_;
+}
+
+void MainForm::TopMenuCommand() { BuildTopMenu()->exec(QCursor::pos()); }
+
+void MainForm::ShowRanking(const std::string& text) {
+  if (!text.empty()) frontend_.Message(text, kTop10Title, Icon::kNone);
+}
+
+void MainForm::InformationCommand() {
+  const std::string text = GamesInformation(state_);
+  if (text.empty())
+    frontend_.Message(kNoGamesMessage, kProgramTitle, Icon::kInformation);
+  else
+    frontend_.Message(text, kGamesInformationTitle, Icon::kNone);
+}
+
+void MainForm::ShowExpoSchedule() {
+  frontend_.Message(BuildExpoNotice(state_), "Remember!", Icon::kNone);
+}
+
+}  // namespace kbx::ui

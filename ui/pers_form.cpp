@@ -1,0 +1,102 @@
+#include "ui/pers_form.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "core/staff_pages.h"
+#include "ui/form_style.h"
+#include "ui/picture_button.h"
+#include "ui/twips.h"
+
+namespace kbx::ui {
+
+namespace {
+
+// Shows `text` in `label`, in the dialog's font or a smaller one, so that it fits the label's
+// width whatever font the desktop uses.
+void SetFittedText(QLabel* label, const QString& text) {
+  QFont font = label->parentWidget()->font();
+  const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
+  label->setText(text);
+}
+
+}  // namespace
+
+PersForm::PersForm(GameState& state, Frontend& /*frontend*/, QWidget* parent)
+    : QDialog(parent), state_(state), page_(kFirstStaffPage) {
+  setObjectName("PersForm");
+  MakeRedDialog(this, 4905, 2265, QStringLiteral("Staff"));
+
+  list_ = new QListWidget(this);
+  list_->setObjectName("List1");
+  list_->setGeometry(TwipsRect(120, 120, 2295, 2010));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(list_, &QListWidget::itemSelectionChanged, this, &PersForm::ShowMember);
+
+  SetFittedText(AddLabel(this, "Label1", QString(), 2520, 120, 855, 255), QStringLiteral("Wages:"));
+  pay_ = AddValueLabel(this, "lblPay", 3480, 120, 1335, 255);
+  SetFittedText(AddLabel(this, "Label3", QString(), 2520, 480, 855, 255),
+                QStringLiteral("Cur.Project:"));
+  project_ = AddValueLabel(this, "lblProj", 3480, 480, 1335, 255);
+
+  auto* next = new PictureButton(this, "Image1", QStringLiteral(">"), 3720, 840, 1095, 375);
+  next->LoadPicture(state_, "BStRight");
+  auto* previous = new PictureButton(this, "Image2", QStringLiteral("<"), 2520, 840, 1095, 375);
+  previous->LoadPicture(state_, "BStLeft");
+  auto* fire = new PictureButton(this, "Image3", QStringLiteral("Fire"), 2520, 1320, 2295, 375);
+  fire->LoadPicture(state_, "BStFire");
+  auto* ok = new PictureButton(this, "Image4", QStringLiteral("OK"), 2520, 1800, 2295, 375);
+  ok->LoadPicture(state_, "BStOK");
+
+  connect(next, &PictureButton::clicked, this, [this] { TurnPage(NextStaffPage(page_)); });
+  connect(previous, &PictureButton::clicked, this, [this] { TurnPage(PreviousStaffPage(page_)); });
+  connect(fire, &PictureButton::clicked, this, &PersForm::Fire);
+  connect(ok, &PictureButton::clicked, this, &QDialog::accept);
+
+  ShowPers();
+}
+
+void PersForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void PersForm::ShowPers() {
+  list_->clear();
+  for (const std::string& name : StaffNames(state_, StaffPageKind(page_))) list_->addItem(Q(name));
+  setWindowTitle(Q(StaffPageCaption(page_)));
+}
+
+void PersForm::ShowMember() {
+  const QList<QListWidgetItem*> items = list_->selectedItems();
+  if (items.isEmpty()) return;
+  const int k = list_->row(items.first()) + 1;
+  SetFittedText(pay_, Q(StaffWageText(state_, StaffPageKind(page_), k)));
+  SetFittedText(project_, Q(StaffProjectText(state_, StaffPageKind(page_), k)));
+}
+
+void PersForm::TurnPage(int page) {
+  pay_->clear();
+  project_->clear();
+  page_ = page;
+  ShowPers();
+}
+
+void PersForm::Fire() {
+  const QList<QListWidgetItem*> items = list_->selectedItems();
+  if (items.isEmpty()) return;
+  pay_->clear();
+  project_->clear();
+  FireStaff(state_, StaffPageKind(page_), list_->row(items.first()) + 1);
+  ShowPers();
+}
+
+}  // namespace kbx::ui

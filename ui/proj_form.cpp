@@ -1,0 +1,157 @@
+#include "ui/proj_form.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/project_view.h"
+#include "core/selection.h"
+#include "ui/form_style.h"
+#include "ui/new_proj_form.h"
+#include "ui/picture_button.h"
+#include "ui/twips.h"
+
+namespace kbx::ui {
+
+namespace {
+
+// Shrinks the font of a short text that does not fit its control, so the whole text shows
+// whatever the system's font size.
+void FitText(QWidget* control, const QString& text) {
+  QFont font = control->font();
+  const int room = control->contentsRect().width() - 4;
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  control->setFont(font);
+}
+
+}  // namespace
+
+ProgressBox::ProgressBox(QWidget* parent, const char* objectName, int left, int top, int width,
+                         int height)
+    : QFrame(parent) {
+  setObjectName(objectName);
+  setGeometry(TwipsRect(left, top, width, height));
+  setFrameShape(QFrame::Box);
+}
+
+void ProgressBox::SetFraction(double fraction) {
+  fraction_ = fraction < 0 ? 0 : fraction > 1 ? 1 : fraction;
+  update();
+}
+
+void ProgressBox::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.fillRect(inside, Qt::white);
+    const int filled = static_cast<int>(inside.width() * fraction_ + 0.5);
+    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()),
+                     QColor(255, 0, 0));
+  }
+  QFrame::paintEvent(event);  // the border
+}
+
+ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
+    : QDialog(parent), state_(state), frontend_(frontend) {
+  MakeRedDialog(this, 8745, 3330, "Projects");
+
+  list_ = new QListWidget(this);
+  list_->setObjectName("List1");
+  list_->setGeometry(TwipsRect(0, 0, 3255, 3180));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->viewport()->setCursor(GameCursor());
+
+  AddLabel(this, "Label1", "Programming progress:", 3360, 0, 3495, 255);
+  picPrg_ = new ProgressBox(this, "picPrg", 3360, 360, 3615, 255);
+  AddLabel(this, "Label2", "Design progress:", 3360, 720, 3495, 255);
+  picDes_ = new ProgressBox(this, "picDes", 3360, 1080, 3615, 255);
+  AddLabel(this, "Label3", "Stage:", 3360, 1440, 855, 255);
+  lblStad_ = AddValueLabel(this, "lblStad", 4320, 1440, 2655, 255);
+  AddLabel(this, "Label4", "Publisher:", 3360, 1800, 855, 255);
+  lblIzd_ = AddValueLabel(this, "lblIzd", 4320, 1800, 2655, 255);
+  AddLabel(this, "Label5", "Quality:", 3360, 2160, 855, 255);
+  lblQuality_ = AddValueLabel(this, "lblQuality", 4320, 2160, 855, 255);
+  AddLabel(this, "Label7", "Tech Level:", 5280, 2160, 2175, 255)
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblTech_ = AddValueLabel(this, "lblTech", 7560, 2160, 1095, 255);
+  AddLabel(this, "Label6", "Genre:", 3360, 2520, 615, 255);
+  lblGenre_ = AddValueLabel(this, "lblGenre", 4080, 2520, 4575, 255);
+
+  auto* selectPrg = new PictureButton(this, "Image1", "Select Programmers", 7080, 0, 1575, 975);
+  selectPrg->LoadPicture(state, "BPrSelPrg");
+  auto* selectDes = new PictureButton(this, "Image2", "Select Designers", 7080, 1080, 1575, 975);
+  selectDes->LoadPicture(state, "BPrSelDes");
+  auto* newProject = new PictureButton(this, "Image3", "New Project", 3360, 2880, 2655, 375);
+  newProject->LoadPicture(state, "BPrNewProj");
+  auto* ok = new PictureButton(this, "Image4", "OK", 6120, 2880, 2535, 375);
+  ok->LoadPicture(state, "BPrOK");
+
+  // The OK command lies right of the visible part of the window; it makes Enter close it.
+  auto* okCommand = new QPushButton("OK", this);
+  okCommand->setObjectName("Command4");
+  okCommand->setGeometry(TwipsRect(9120, 2880, 1215, 375));
+  okCommand->setFocusPolicy(Qt::NoFocus);
+  okCommand->setDefault(true);
+
+  for (QLabel* label : findChildren<QLabel*>())
+    if (!label->text().isEmpty()) FitText(label, label->text());
+
+  // A row counts as chosen when it is selected (by a click or the arrow keys), not merely
+  // when the list takes the focus.
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (!selected.isEmpty()) ShowProject(list_->row(selected.first()));
+  });
+  connect(selectPrg, &PictureButton::clicked, this, [this] { SelectTeam(kSelectProgrammers); });
+  connect(selectDes, &PictureButton::clicked, this, [this] { SelectTeam(kSelectDesigners); });
+  connect(newProject, &PictureButton::clicked, this, &ProjForm::NewProject);
+  connect(ok, &PictureButton::clicked, this, &QDialog::accept);
+  connect(okCommand, &QPushButton::clicked, this, &QDialog::accept);
+
+  FormRefresh();
+}
+
+void ProjForm::FormRefresh() {
+  const QSignalBlocker blocker(list_);
+  list_->clear();
+  for (const std::string& name : ProjectRows(state_)) list_->addItem(Q(name));
+  // The project shown stays marked in the list.
+  for (int row = 0; curProject_ != 0 && row < list_->count(); ++row)
+    if (ProjectOfRow(state_, row) == curProject_) list_->setCurrentRow(row);
+}
+
+void ProjForm::ShowProject(int row) {
+  const int16_t p = ProjectOfRow(state_, row);
+  if (p == 0) return;
+  curProject_ = p;
+  const Project& project = state_.Projects[p];
+
+  const Progress prg = ProgressOf(project.PrgDone, project.PrgNeeded);
+  picPrg_->SetFraction(prg.fraction);
+  picPrg_->setToolTip(QString::number(prg.percent) + "%");
+  const Progress des = ProgressOf(project.DesDone, project.DesNeeded);
+  picDes_->SetFraction(des.fraction);
+  picDes_->setToolTip(QString::number(des.percent) + "%");
+
+  lblStad_->setText(Q(StageText(project.Stage)));
+  lblQuality_->setText(Q(QualityText(project)));
+  lblTech_->setText(Q(TechText(state_, project)));
+  lblGenre_->setText(Q(GenreText(project)));
+  lblGenre_->setFont(font());
+  FitText(lblGenre_, lblGenre_->text());
+  lblIzd_->setText(Q(PublisherText(state_, project)));
+}
+
+void ProjForm::SelectTeam(int mode) { kbx::SelectTeam(state_, frontend_, mode, curProject_); }
+
+void ProjForm::NewProject() {
+  {
+    NewProjForm form(state_, frontend_, this);
+    form.exec();
+  }
+  FormRefresh();
+}
+
+}  // namespace kbx::ui

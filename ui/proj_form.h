@@ -1,0 +1,62 @@
+// The projects window: the list of unreleased projects, the chosen project's progress and
+// details, the choice of its teams, and the way to a new project.
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+
+#include "core/frontend.h"
+#include "core/game_state.h"
+
+class QLabel;
+class QListWidget;
+
+namespace kbx::ui {
+
+// A white box with a red bar over the done part, from the left.
+class ProgressBox : public QFrame {
+ public:
+  ProgressBox(QWidget* parent, const char* objectName, int left, int top, int width, int height);
+
+  // Clears the box and draws `fraction` (0 to 1) of it in red.
+  void SetFraction(double fraction);
+  double Fraction() const { return fraction_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  double fraction_ = 0;
+};
+
+class ProjForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  ProjForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
+
+  // The project whose details are shown; 0 until a row is chosen.
+  int16_t CurProject() const { return curProject_; }
+
+ private:
+  // Refills the list with the unreleased projects; the shown details stay.
+  void FormRefresh();
+  void ShowProject(int row);
+  void SelectTeam(int mode);
+  void NewProject();
+
+  GameState& state_;
+  Frontend& frontend_;
+  int16_t curProject_ = 0;
+
+  QListWidget* list_ = nullptr;
+  ProgressBox* picPrg_ = nullptr;
+  ProgressBox* picDes_ = nullptr;
+  QLabel* lblStad_ = nullptr;
+  QLabel* lblIzd_ = nullptr;
+  QLabel* lblQuality_ = nullptr;
+  QLabel* lblTech_ = nullptr;
+  QLabel* lblGenre_ = nullptr;
+};
+
+}  // namespace kbx::ui

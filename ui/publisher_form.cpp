@@ -1,0 +1,64 @@
+#include "ui/publisher_form.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "core/numbers.h"
+#include "ui/form_style.h"
+#include "ui/picture_button.h"
+#include "ui/twips.h"
+
+namespace kbx::ui {
+
+int ProfitPercent(float share) {
+  // The share is single precision, and so is its product with 100; halves go to even.
+  const float percent = share * 100.0f;
+  return ToInt32(percent);
+}
+
+PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent)
+    : QDialog(parent) {
+  MakeRedDialog(this, 4680, 2715, Q(terms.publisherName));
+
+  auto* frame = new QGroupBox("Information", this);
+  frame->setObjectName("Frame1");
+  frame->setGeometry(TwipsRect(120, 120, 4455, 975));
+  QLabel* intro = AddLabel(frame, "Label1",
+                           "This publisher finds that your game is cool enough to be published by "
+                           "his company. You can agree or disagree with his terms.",
+                           120, 240, 4215, 615);
+  intro->setWordWrap(true);
+  intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  AddValueLabel(this, "lblGame", 120, 1200, 2055, 255)->setText("Game: " + Q(terms.gameName));
+  AddValueLabel(this, "lblAdvance", 120, 1560, 2055, 255)
+      ->setText("Advance Fee: " + QString::number(terms.advanceFee));
+  AddValueLabel(this, "lblPrice", 120, 1920, 2055, 255)
+      ->setText("Price: " + QString::number(terms.price));
+  AddValueLabel(this, "lblProfit", 2280, 1200, 2295, 255)
+      ->setText("Your profit(%): " + QString::number(ProfitPercent(terms.share)));
+  AddValueLabel(this, "lblCirculation", 2280, 1560, 2295, 255)
+      ->setText("Circulation: " + QString::number(terms.circulation) + "K");
+
+  auto* agreePicture = new PictureButton(this, "Image1", "Agree", 120, 2280, 2175, 375);
+  agreePicture->LoadPicture(state, "BPBAgree");
+  auto* disagreePicture = new PictureButton(this, "Image2", "Disagree", 2400, 2280, 2175, 375);
+  disagreePicture->LoadPicture(state, "BPBDisagree");
+
+  // The command buttons lie below the visible part of the window; they carry the keyboard:
+  // Enter agrees, and Escape, like closing the window, refuses.
+  auto* agree = new QPushButton("Agree", this);
+  agree->setObjectName("Command1");
+  agree->setGeometry(TwipsRect(120, 2880, 2175, 375));
+  agree->setDefault(true);
+  auto* disagree = new QPushButton("Disagree", this);
+  disagree->setObjectName("Command2");
+  disagree->setGeometry(TwipsRect(2400, 2880, 2175, 375));
+
+  connect(agreePicture, &PictureButton::clicked, this, &QDialog::accept);
+  connect(agree, &QPushButton::clicked, this, &QDialog::accept);
+  connect(disagreePicture, &PictureButton::clicked, this, &QDialog::reject);
+  connect(disagree, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+}  // namespace kbx::ui

@@ -1,0 +1,22 @@
+// A publisher's offer for one game: the terms drawn by the exhibition rules, with an agree
+// and a disagree picture. exec() returns Accepted when the player agrees; closing refuses.
+#pragma once
+
+#include <QDialog>
+
+#include "core/frontend.h"
+#include "core/game_state.h"
+
+namespace kbx::ui {
+
+class PublisherForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent = nullptr);
+};
+
+// The whole percentage shown for the firm's share of the price (0.456 gives 46).
+int ProfitPercent(float share);
+
+}  // namespace kbx::ui

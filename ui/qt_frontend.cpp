@@ -1,0 +1,168 @@
+#include "ui/qt_frontend.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/form_style.h"
+#include "ui/magazine_form.h"
+#include "ui/main_form.h"
+#include "ui/publisher_form.h"
+#include "ui/select_form.h"
+#include "ui/wait_form.h"
+
+namespace kbx::ui {
+
+namespace {
+
+// Message boxes grow with their text; beyond this many lines the text scrolls instead.
+constexpr int kMaxBoxLines = 25;
+constexpr qsizetype kMaxBoxChars = 2500;
+
+QString PlainText(std::string_view text) {
+  QString shown = Q(text);
+  shown.replace("\r\n", "\n");
+  shown.replace('\r', '\n');
+  return shown;
+}
+
+QString Title(std::string_view title) { return Q(title.empty() ? kProgramTitle : title); }
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::kInformation:
+      return QMessageBox::Information;
+    case Icon::kWarning:
+      return QMessageBox::Warning;
+    case Icon::kQuestion:
+      return QMessageBox::Question;
+    case Icon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// A long text in a window of its own that scrolls, with an OK button.
+void ShowScrollingText(QWidget* parent, const QString& title, const QString& text) {
+  QDialog dialog(parent);
+  dialog.setObjectName("LongMessage");
+  dialog.setWindowTitle(title);
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* view = new QPlainTextEdit(text, &dialog);
+  view->setObjectName("Text1");
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  buttons->button(QDialogButtonBox::Ok)->setFocus();
+  dialog.resize(560, 420);
+  dialog.exec();
+}
+
+}  // namespace
+
+bool NeedsScrollingWindow(std::string_view text) {
+  const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+  return lines > kMaxBoxLines || static_cast<qsizetype>(text.size()) > kMaxBoxChars;
+}
+
+QtFrontend::QtFrontend(GameState& state) : state_(state) {}
+
+QtFrontend::~QtFrontend() = default;
+
+void QtFrontend::SetMainWindow(MainForm* window) { main_ = window; }
+
+QWidget* QtFrontend::DialogParent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (main_ && main_->isVisible()) return main_;
+  return nullptr;
+}
+
+void QtFrontend::Message(std::string_view text, std::string_view title, Icon icon) {
+  if (NeedsScrollingWindow(text)) {
+    ShowScrollingText(DialogParent(), Title(title), PlainText(text));
+    return;
+  }
+  QMessageBox box(BoxIcon(icon), Title(title), PlainText(text), QMessageBox::Ok, DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtFrontend::Confirm(std::string_view text, std::string_view title, Buttons buttons) {
+  const bool yesNo = buttons == Buttons::kYesNo;
+  QMessageBox box(
+      yesNo ? QMessageBox::Question : QMessageBox::NoIcon, Title(title), PlainText(text),
+      yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok | QMessageBox::Cancel,
+      DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+  box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
+  const int answer = box.exec();
+  return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+std::optional<std::string> QtFrontend::AskText(std::string_view prompt, std::string_view title,
+                                               std::string_view reply) {
+  QInputDialog dialog(DialogParent());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(Title(title));
+  dialog.setLabelText(PlainText(prompt));
+  dialog.setTextValue(Q(reply));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+std::vector<int> QtFrontend::ChooseRows(std::string_view caption,
+                                        const std::vector<std::string>& rows) {
+  // The list gives no rows unless the player pressed its OK.
+  SelectForm form(state_, Q(caption), rows, DialogParent());
+  form.exec();
+  return form.ChosenRows();
+}
+
+bool QtFrontend::Offer(const OfferTerms& terms) {
+  PublisherForm form(state_, terms, DialogParent());
+  return form.exec() == QDialog::Accepted;
+}
+
+void QtFrontend::ShowMagazine(std::string_view text) {
+  MagazineForm form(DialogParent());
+  form.SetText(text);
+  form.exec();
+}
+
+void QtFrontend::ShowDate(std::string_view text) {
+  if (main_) main_->SetDateLabel(Q(text));
+}
+
+void QtFrontend::ShowCash(std::string_view text) {
+  if (main_) main_->SetCashLabel(Q(text));
+}
+
+void QtFrontend::ShowCaption(std::string_view text) {
+  if (main_) main_->setWindowTitle(Q(text));
+}
+
+void QtFrontend::BeginWait() {
+  if (waitDepth_++ > 0) return;
+  if (!wait_) wait_ = std::make_unique<WaitForm>();
+  wait_->ShowOver(main_);
+}
+
+void QtFrontend::EndWait() {
+  if (waitDepth_ == 0 || --waitDepth_ > 0) return;
+  if (wait_) wait_->hide();
+}
+
+void QtFrontend::Repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace kbx::ui

@@ -1,0 +1,37 @@
+// The selection list: a caption, a multi-selection list and an OK picture. It only gathers
+// the player's choice; the caller applies it.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+class QListWidget;
+
+namespace kbx::ui {
+
+class SelectForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  SelectForm(const GameState& state, const QString& caption, const std::vector<std::string>& rows,
+             QWidget* parent = nullptr);
+
+  // The rows (0-based, ascending) chosen when OK was pressed; empty when the window was
+  // closed any other way or nothing was chosen.
+  std::vector<int> ChosenRows() const { return chosen_; }
+
+ protected:
+  // Enter is OK, wherever the focus is.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Ok();
+
+  QListWidget* list_ = nullptr;
+  std::vector<int> chosen_;
+};
+
+}  // namespace kbx::ui

@@ -1,0 +1,84 @@
+#include "ui/skill_form.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "core/new_game.h"
+#include "core/sectioned_file.h"
+#include "ui/form_style.h"
+#include "ui/twips.h"
+
+namespace kbx::ui {
+
+namespace {
+
+struct Level {
+  const char* objectName;
+  const char* caption;
+  const char* section;
+};
+
+constexpr Level kLevels[] = {
+    {"Option1", "Easy", "<EASY>"},
+    {"Option2", "Normal", "<NORMAL>"},
+    {"Option3", "Hard", "<HARD>"},
+};
+
+QPushButton* AddButton(QWidget* parent, const char* objectName, const QString& caption, int top) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  button->setGeometry(TwipsRect(2040, top, 1575, 420));
+  button->setAutoFillBackground(true);
+  return button;
+}
+
+}  // namespace
+
+SkillForm::SkillForm(GameState& state, Frontend& frontend, QWidget* parent)
+    : QDialog(parent), state_(state), frontend_(frontend) {
+  setObjectName("SkillForm");
+  MakeRedDialog(this, 3735, 1800, "Select Skill Level");
+
+  // No level is marked in advance: "Select" with nothing marked keeps the file as it is.
+  for (int i = 0; i < 3; ++i) {
+    auto* option = new QRadioButton(kLevels[i].caption, this);
+    option->setObjectName(kLevels[i].objectName);
+    option->setGeometry(TwipsRect(240, 240 + i * 480, 1560, 375));
+    QFont font = option->font();
+    font.setBold(true);
+    option->setFont(font);
+    options_[i] = option;
+  }
+
+  QPushButton* usePrevious = AddButton(this, "Command1", "Use previous", 180);
+  QPushButton* select = AddButton(this, "Command2", "Select", 690);
+  QPushButton* quit = AddButton(this, "Command3", "Quit", 1200);
+  usePrevious->setDefault(true);
+  usePrevious->setFocus();
+  connect(usePrevious, &QPushButton::clicked, this, &SkillForm::UsePrevious);
+  connect(select, &QPushButton::clicked, this, &SkillForm::Select);
+  connect(quit, &QPushButton::clicked, this, &SkillForm::Quit);
+}
+
+void SkillForm::reject() { UsePrevious(); }
+
+void SkillForm::UsePrevious() { accept(); }
+
+void SkillForm::Select() {
+  for (int i = 0; i < 3; ++i) {
+    if (!options_[i]->isChecked()) continue;
+    std::string error;
+    if (!WriteValue(IniPath(state_), "<LOAD>", "Skill", kLevels[i].section, &error)) {
+      frontend_.Message("The chosen skill level could not be written to kbx.ini (" + error +
+                            ").\r\nThe game goes on with the previous skill level.",
+                        "Warning!", Icon::kWarning);
+    }
+    break;
+  }
+  accept();
+}
+
+void SkillForm::Quit() { QDialog::reject(); }
+
+}  // namespace kbx::ui
