@@ -1,5 +1,11 @@
 #include "core/sectioned_file.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <memory>
+#include <unordered_map>
+
 namespace kbx {
 
 namespace {
@@ -11,17 +17,71 @@ std::string_view KeyOf(std::string_view line) {
 
 bool StartsSection(std::string_view line) { return !line.empty() && line[0] == '<'; }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  std::string contents;
-  if (!ReadWholeFile(path, contents)) return {};
-  return SplitLines(contents);
+// A file's lines with the place of every section header (the first one of each name).
+struct ParsedFile {
+  std::vector<std::string> lines;
+  std::unordered_map<std::string, size_t> headers;
+
+  // Index of the first line equal to the header, or lines.size() when there is none.
+  size_t FindHeader(const std::string& header) const {
+    const auto found = headers.find(header);
+    return found == headers.end() ? lines.size() : found->second;
+  }
+};
+
+// Reading a file is by far the costliest thing the game does every week (fifteen new
+// candidates each read three name lists), so parsed files are remembered per thread. An
+// entry is used only while the file's size, modification time and identity on disk are
+// unchanged, so a file edited between two reads is always read as it now stands.
+struct CacheEntry {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  std::shared_ptr<const ParsedFile> file;
+};
+
+constexpr size_t kCachedFiles = 16;
+thread_local std::unordered_map<std::string, CacheEntry> tCache;
+
+std::shared_ptr<const ParsedFile> Parse(const std::string& contents) {
+  auto parsed = std::make_shared<ParsedFile>();
+  parsed->lines = SplitLines(contents);
+  for (size_t i = 0; i < parsed->lines.size(); ++i)
+    if (StartsSection(parsed->lines[i])) parsed->headers.emplace(parsed->lines[i], i);
+  return parsed;
 }
 
-// Index of the first line equal to the header, or lines.size() when there is none.
-size_t FindHeader(const std::vector<std::string>& lines, const std::string& header) {
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == header) return i;
-  return lines.size();
+std::shared_ptr<const ParsedFile> ReadParsed(const std::filesystem::path& path) {
+  static const auto kEmpty = std::make_shared<const ParsedFile>();
+  const std::string key = path.string();
+  struct stat info {};
+  if (stat(key.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    tCache.erase(key);
+    return kEmpty;
+  }
+  const auto cached = tCache.find(key);
+  if (cached != tCache.end()) {
+    const CacheEntry& e = cached->second;
+    if (e.device == info.st_dev && e.inode == info.st_ino && e.size == info.st_size &&
+        e.modified.tv_sec == info.st_mtim.tv_sec && e.modified.tv_nsec == info.st_mtim.tv_nsec)
+      return e.file;
+  }
+  std::string contents;
+  if (!ReadWholeFile(path, contents)) return kEmpty;
+  auto parsed = Parse(contents);
+  // A file changed within the last moments could change again within the coarse resolution
+  // of the file system's clock without its size changing: such a file is not remembered
+  // until it has been left alone for a while.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_sec - info.st_mtim.tv_sec < 2) {
+    tCache.erase(key);
+    return parsed;
+  }
+  if (tCache.size() >= kCachedFiles) tCache.clear();
+  tCache[key] = CacheEntry{info.st_dev, info.st_ino, info.st_size, info.st_mtim, parsed};
+  return parsed;
 }
 
 }  // namespace
@@ -47,8 +107,9 @@ std::string SectionHeader(std::string_view section) {
 
 std::string ReadValue(const std::filesystem::path& path, std::string_view section,
                       std::string_view key) {
-  const std::vector<std::string> lines = ReadLines(path);
-  for (size_t i = FindHeader(lines, SectionHeader(section)) + 1; i < lines.size(); ++i) {
+  const auto file = ReadParsed(path);
+  const std::vector<std::string>& lines = file->lines;
+  for (size_t i = file->FindHeader(SectionHeader(section)) + 1; i < lines.size(); ++i) {
     if (StartsSection(lines[i])) break;
     if (KeyOf(lines[i]) == key) {
       const size_t eq = lines[i].find('=');
@@ -60,9 +121,10 @@ std::string ReadValue(const std::filesystem::path& path, std::string_view sectio
 
 std::vector<std::string> ReadSection(const std::filesystem::path& path, std::string_view section,
                                      size_t limit) {
-  const std::vector<std::string> lines = ReadLines(path);
+  const auto file = ReadParsed(path);
+  const std::vector<std::string>& lines = file->lines;
   std::vector<std::string> entries;
-  for (size_t i = FindHeader(lines, SectionHeader(section)) + 1; i < lines.size(); ++i) {
+  for (size_t i = file->FindHeader(SectionHeader(section)) + 1; i < lines.size(); ++i) {
     if (StartsSection(lines[i]) || i + 1 == lines.size()) break;
     if (entries.size() >= limit) break;
     entries.push_back(lines[i]);
@@ -85,7 +147,9 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
 
   const std::string header = SectionHeader(section);
   const std::string newLine = std::string(key) + "=" + std::string(value);
-  const size_t head = FindHeader(lines, header);
+  size_t head = lines.size();
+  for (size_t i = 0; i < lines.size() && head == lines.size(); ++i)
+    if (lines[i] == header) head = i;
   size_t end = head + 1;  // one past the section's last line
   while (end < lines.size() && !StartsSection(lines[end])) ++end;
 
@@ -115,6 +179,7 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
 
   std::string text;
   for (const std::string& line : out) text += line + "\r\n";
+  tCache.erase(path.string());
   return ReplaceFile(path, text, error, faults);
 }
 

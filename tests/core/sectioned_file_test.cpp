@@ -112,3 +112,25 @@ TEST_F(SectionedFile, EveryFailedSystemCallLeavesTheOldFileWhole) {
 
 }  // namespace
 }  // namespace kbx
+
+namespace kbx {
+namespace {
+
+TEST(SectionedFileEdits, AFileEditedBetweenTwoReadsIsReadAsItNowStands) {
+  test::TempFolder dir;
+  const auto ini = dir / "edit.ini";
+  dir.WriteLines("edit.ini", {"<A>", "x=1", "<L>", "Ann", ""});
+  EXPECT_EQ(ReadValue(ini, "A", "x"), "1");
+  EXPECT_EQ(ReadSection(ini, "L").size(), 1u);
+  // Same size, written at once: still seen.
+  dir.WriteLines("edit.ini", {"<A>", "x=2", "<L>", "Bob", ""});
+  EXPECT_EQ(ReadValue(ini, "A", "x"), "2");
+  EXPECT_EQ(ReadSection(ini, "L"), (std::vector<std::string>{"Bob"}));
+  ASSERT_TRUE(WriteValue(ini, "A", "x", "3"));
+  EXPECT_EQ(ReadValue(ini, "A", "x"), "3");
+  std::filesystem::remove(ini);
+  EXPECT_EQ(ReadValue(ini, "A", "x"), "");
+}
+
+}  // namespace
+}  // namespace kbx

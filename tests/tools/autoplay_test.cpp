@@ -104,8 +104,7 @@ TEST_P(AutoplayOnShippedData, FiguresStayConsistentOverYearsOfPlay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strategies, AutoplayOnShippedData,
-                         ::testing::Values("steady", "greedy"));
+INSTANTIATE_TEST_SUITE_P(Strategies, AutoplayOnShippedData, ::testing::Values("steady", "greedy"));
 
 TEST(Autoplay, APlayedGameNeverWritesToTheGameFolder) {
   TempFolder dir;

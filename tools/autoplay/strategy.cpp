@@ -91,11 +91,14 @@ class Steady : public Strategy {
   std::string_view Name() const override { return "steady"; }
 
   void PlayWeek(GameState& state) override {
-    if (CountStaff(state, StaffKind::kProgrammer) < 2) HireBest(state, StaffKind::kProgrammer, kReserve);
-    if (CountStaff(state, StaffKind::kDesigner) < 1) HireBest(state, StaffKind::kDesigner, kReserve);
+    if (CountStaff(state, StaffKind::kProgrammer) < 2)
+      HireBest(state, StaffKind::kProgrammer, kReserve);
+    if (CountStaff(state, StaffKind::kDesigner) < 1)
+      HireBest(state, StaffKind::kDesigner, kReserve);
     if (CountStaff(state, StaffKind::kTester) < 1) HireBest(state, StaffKind::kTester, kReserve);
 
-    const auto developing = ProjectsInStages(state, {kStageDeveloping, kStageContract, kStageReady});
+    const auto developing =
+        ProjectsInStages(state, {kStageDeveloping, kStageContract, kStageReady});
     if (developing.empty()) {
       if (state.Programmers.empty() || state.Designers.empty()) return;
       const double spare = static_cast<double>(state.CurCash) - WeeklyCost(state) * kReserve;
@@ -126,8 +129,10 @@ class Greedy : public Strategy {
       const int programmers = CountStaff(state, StaffKind::kProgrammer);
       const int designers = CountStaff(state, StaffKind::kDesigner);
       const int testers = CountStaff(state, StaffKind::kTester);
-      if (programmers <= 2 * designers) HireBest(state, StaffKind::kProgrammer, kReserve);
-      else HireBest(state, StaffKind::kDesigner, kReserve);
+      if (programmers <= 2 * designers)
+        HireBest(state, StaffKind::kProgrammer, kReserve);
+      else
+        HireBest(state, StaffKind::kDesigner, kReserve);
       if (testers * 3 < programmers + designers) HireBest(state, StaffKind::kTester, kReserve);
     }
     // A new project for every free pair of hands.

@@ -4,7 +4,6 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QValueAxis>
-
 #include <algorithm>
 
 namespace kbx::simtool {

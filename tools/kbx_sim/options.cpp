@@ -31,10 +31,13 @@ std::string HelpText() {
          "  --runs R                  number of games to play, 1 to 100000 (default 1)\n"
          "  --years Y                 stop a game after Y years, 1 to 100 (default 20); a game\n"
          "                            also stops at bankruptcy and at the Hall of Fame year\n"
-         "  --strategy NAME           the automatic player: " + strategies + " (default steady)\n"
+         "  --strategy NAME           the automatic player: " +
+         strategies +
+         " (default steady)\n"
          "  --folder DIR              game folder with kbx.ini and the name files (default: the\n"
          "                            program's folder); nothing there is ever written\n"
-         "  --csv FILE                write the cash after every week of every run (seed,week,cash)\n"
+         "  --csv FILE                write the cash after every week of every run "
+         "(seed,week,cash)\n"
          "  --chart FILE.png          draw the cash of all runs against time\n"
          "  --help                    show this text\n";
 }
@@ -47,8 +50,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.help = true;
       continue;
     }
-    static const char* const kWithValue[] = {"--skill", "--seed",   "--runs", "--years",
-                                             "--strategy", "--folder", "--csv", "--chart"};
+    static const char* const kWithValue[] = {"--skill",    "--seed",   "--runs", "--years",
+                                             "--strategy", "--folder", "--csv",  "--chart"};
     bool known = false;
     for (const char* name : kWithValue) known = known || arg == name;
     if (!known) {

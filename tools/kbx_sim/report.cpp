@@ -52,8 +52,8 @@ std::string Summary(const std::vector<autoplay::PlayResult>& results) {
                 results.size(), 100.0 * reached / n, 100.0 * bankrupt / n,
                 static_cast<long long>(Percentile(cash, 0.5)),
                 static_cast<long long>(Percentile(cash, 0.1)),
-                static_cast<long long>(Percentile(cash, 0.9)),
-                static_cast<long long>(cash.front()), static_cast<long long>(cash.back()));
+                static_cast<long long>(Percentile(cash, 0.9)), static_cast<long long>(cash.front()),
+                static_cast<long long>(cash.back()));
   return text;
 }
 
