@@ -1,5 +1,7 @@
 #include "ui/form_style.h"
 
+#include <QFontMetrics>
+
 #include "ui/twips.h"
 
 namespace kbx::ui {
@@ -35,6 +37,26 @@ QLabel* AddValueLabel(QWidget* parent, const char* objectName, int left, int top
   label->setPalette(palette);
   label->setCursor(GameCursor());
   return label;
+}
+
+namespace {
+
+void ShrinkToFit(QWidget* control, QFont font, const QString& text, int room) {
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  control->setFont(font);
+}
+
+}  // namespace
+
+void FitText(QWidget* control, const QString& text) {
+  ShrinkToFit(control, control->font(), text, control->contentsRect().width() - 4);
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+  ShrinkToFit(label, label->parentWidget()->font(), text,
+              label->contentsRect().width() - 2 * label->margin() - 2);
+  label->setText(text);
 }
 
 QCursor GameCursor() { return QCursor(Qt::PointingHandCursor); }

@@ -19,6 +19,13 @@ QLabel* AddLabel(QWidget* parent, const char* objectName, const QString& text, i
 QLabel* AddValueLabel(QWidget* parent, const char* objectName, int left, int top, int width,
                       int height);
 
+// Shrinks the font of a short text that does not fit its control, so the whole text shows
+// whatever font the desktop uses (never below 6 points).
+void FitText(QWidget* control, const QString& text);
+
+// Shows `text` in `label`, in the dialog's font or a smaller one that fits the label's width.
+void SetFittedText(QLabel* label, const QString& text);
+
 // The custom pointer of clickable pictures and value labels: a pointing hand.
 QCursor GameCursor();
 

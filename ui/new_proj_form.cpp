@@ -17,16 +17,6 @@ namespace kbx::ui {
 
 namespace {
 
-// Shrinks the font of a short text that does not fit its control, so the whole text shows
-// whatever the system's font size.
-void FitText(QWidget* control, const QString& text) {
-  QFont font = control->font();
-  const int room = control->contentsRect().width() - 4;
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  control->setFont(font);
-}
-
 QLineEdit* AddBox(QWidget* parent, const char* objectName, std::string_view text, int left, int top,
                   int width, int height) {
   auto* box = new QLineEdit(Q(text), parent);

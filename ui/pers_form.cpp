@@ -12,21 +12,6 @@
 
 namespace kbx::ui {
 
-namespace {
-
-// Shows `text` in `label`, in the dialog's font or a smaller one, so that it fits the label's
-// width whatever font the desktop uses.
-void SetFittedText(QLabel* label, const QString& text) {
-  QFont font = label->parentWidget()->font();
-  const int room = label->contentsRect().width() - 2 * label->margin() - 2;
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  label->setFont(font);
-  label->setText(text);
-}
-
-}  // namespace
-
 PersForm::PersForm(GameState& state, Frontend& /*frontend*/, QWidget* parent)
     : QDialog(parent), state_(state), page_(kFirstStaffPage) {
   setObjectName("PersForm");

@@ -14,20 +14,6 @@
 
 namespace kbx::ui {
 
-namespace {
-
-// Shrinks the font of a short text that does not fit its control, so the whole text shows
-// whatever the system's font size.
-void FitText(QWidget* control, const QString& text) {
-  QFont font = control->font();
-  const int room = control->contentsRect().width() - 4;
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  control->setFont(font);
-}
-
-}  // namespace
-
 ProgressBox::ProgressBox(QWidget* parent, const char* objectName, int left, int top, int width,
                          int height)
     : QFrame(parent) {

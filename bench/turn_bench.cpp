@@ -1,0 +1,101 @@
+// A whole weekly turn: at the largest market the game allows, and in a realistic late game.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/new_game.h"
+#include "core/tuning.h"
+#include "sim/turn.h"
+#include "tools/autoplay/auto_frontend.h"
+#include "tools/autoplay/play_game.h"
+#include "tools/autoplay/strategy.h"
+
+namespace kbx {
+namespace {
+
+// The shipped data, read only: the simulator's state never writes the Hall of Fame.
+GameState NewNormalGame(uint64_t seed, autoplay::Strategy& strategy) {
+  GameState s;
+  s.folder = KBX_DATA_DIR;
+  s.rng.Seed(seed);
+  s.skillOverride = "<NORMAL>";
+  s.writeHallOfFame = false;
+  autoplay::AutoFrontend frontend(s, strategy);
+  InitGame(s, frontend);
+  return s;
+}
+
+// 30000 games on the market, 300 of them in stock, the NORMAL tuning.
+void BM_TurnLargestMarket(benchmark::State& bs) {
+  auto idle = autoplay::MakeIdle();
+  GameState s = NewNormalGame(5, *idle);
+  s.CurCash = 2'000'000'000;
+  s.Games.reserve(kMaxGames + 1);
+  Random r(7);
+  for (int k = 1; k <= kMaxGames; ++k) {
+    MarketGame g;
+    g.Name = "Game";
+    g.Action = r.RF();
+    g.Strategy = r.RF() * (1 - g.Action);
+    g.Logic = 1 - g.Action - g.Strategy;
+    g.Quality = static_cast<int16_t>(r.R() * 2);
+    g.Tech = static_cast<int16_t>(r.R() * s.MaxTech);
+    g.Publisher = static_cast<int16_t>(1 + r.R() * kPublisherCount);
+    g.Developer = static_cast<int16_t>(r.R() * 11);
+    g.Price =
+        static_cast<int32_t>(s.tuning.MinPrice + r.R() * (s.tuning.MaxPrice - s.tuning.MinPrice));
+    g.ProfitShare = r.RF();
+    g.BugFactor = r.RF();
+    g.Rating = static_cast<int16_t>(1 + r.R() * 5);
+    g.Circulation = k % 100 == 0 ? 1'000'000'000 : 0;
+    s.Games.push_back(g);
+  }
+  s.tuning.NGFreq = 0;  // the market is full: no room for a rival release
+  s.curDate = {2, 1990, 1};
+  autoplay::AutoFrontend frontend(s, *idle);
+  for (auto _ : bs) {
+    benchmark::DoNotOptimize(EndOfTurn(s, frontend));
+    if (s.curDate.Week == 4) s.curDate.Week = 1;  // never reach the new month's column
+  }
+}
+BENCHMARK(BM_TurnLargestMarket)->Unit(benchmark::kMillisecond);
+
+// The state a steady player reaches in the twentieth year, one turn at a time.
+void BM_TurnLateGame(benchmark::State& bs) {
+  autoplay::PlayOptions options;
+  options.folder = KBX_DATA_DIR;
+  options.skill = "<EASY>";
+  options.seed = 3;
+  options.years = 19;
+  GameState late;
+  autoplay::PlayGame(options, &late);
+  auto steady = autoplay::MakeSteady();
+  for (auto _ : bs) {
+    bs.PauseTiming();
+    GameState s = late;
+    autoplay::AutoFrontend frontend(s, *steady);
+    bs.ResumeTiming();
+    benchmark::DoNotOptimize(EndOfTurn(s, frontend));
+  }
+  bs.counters["games"] = late.GameCount();
+}
+BENCHMARK(BM_TurnLateGame)->Unit(benchmark::kMicrosecond);
+
+// One steady game of twenty years, from the new game to the Hall of Fame year (a seed whose
+// firm survives on EASY).
+void BM_SteadyGameOfTwentyYears(benchmark::State& bs) {
+  autoplay::PlayOptions options;
+  options.folder = KBX_DATA_DIR;
+  options.skill = "<EASY>";
+  options.seed = 3;
+  int weeks = 0;
+  for (auto _ : bs) {
+    const autoplay::PlayResult result = autoplay::PlayGame(options);
+    weeks = result.weeks;
+  }
+  bs.counters["weeks"] = weeks;
+}
+BENCHMARK(BM_SteadyGameOfTwentyYears)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace kbx
