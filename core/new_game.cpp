@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
 #include "core/tuning.h"
+#include "core/tuning_check.h"
 
 namespace kbx {
 
@@ -82,7 +83,18 @@ void AddPrg(GameState& state) {
   }
 }
 
-void InitGame(GameState& state, Frontend& frontend) {
+bool InitGame(GameState& state, Frontend& frontend) {
+  // A kbx.ini the game cannot work with is refused before the player types anything.
+  const std::filesystem::path ini = IniPath(state);
+  const std::string skill = SkillSection(state);
+  const Tuning tuning = ReadTuning(ini, skill);
+  const std::vector<std::string> problems = CheckTuning(tuning, skill);
+  if (!problems.empty()) {
+    frontend.Message(TuningMessage(problems) + "\r\nCorrect kbx.ini and start the game again.",
+                     kIniFile, Icon::kWarning);
+    return false;
+  }
+
   std::optional<std::string> name = frontend.AskText("Enter your name:", "LogIn", "");
   state.PlayerName = name && !name->empty() ? *name : "Tamsin";
   std::optional<std::string> firm = frontend.AskText("Enter firm name:", "LogIn", "");
@@ -93,13 +105,11 @@ void InitGame(GameState& state, Frontend& frontend) {
       if (c == '\r' || c == '\n') c = ' ';
 
   frontend.BeginWait();
-  const std::filesystem::path ini = IniPath(state);
-  const std::string skill = SkillSection(state);
   const std::string text = ReadValue(ini, "<LOAD>", "Text");
   state.CountryFile = ReadValue(ini, "<LOAD>", "CountryFile");
   state.NameFile = ReadValue(ini, "<LOAD>", "NameFile");
 
-  state.tuning = ReadTuning(ini, skill);
+  state.tuning = tuning;
   state.CurCash = state.tuning.CurCash;
   state.MaxTech = state.tuning.MaxTech;
   state.CurTech = 0;
@@ -137,6 +147,7 @@ void InitGame(GameState& state, Frontend& frontend) {
   state.MagazineText = MagazineHeader(state.curDate);
   frontend.EndWait();
   frontend.Message(state.ExpoNotice, "Remember!", Icon::kNone);
+  return true;
 }
 
 }  // namespace kbx

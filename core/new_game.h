@@ -17,7 +17,9 @@ std::filesystem::path IniPath(const GameState& state);
 // The whole new-game set-up: asks for the player's and the firm's names, reads the tuning
 // of the difficulty in force, draws publishers, exhibitions, reviewers and candidates, and
 // shows the exhibition schedule. The main window's pictures are not its business.
-void InitGame(GameState& state, Frontend& frontend);
+// The tuning is checked first (CheckTuning): values the game cannot work with are shown in a
+// warning titled "kbx.ini", nothing is asked or set up, and the result is false.
+bool InitGame(GameState& state, Frontend& frontend);
 
 // Gives all fifteen candidates new names, skills, hire fees and wages.
 void AddPrg(GameState& state);

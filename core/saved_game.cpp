@@ -1,5 +1,6 @@
 #include "core/saved_game.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "core/sectioned_file.h"
 #include "core/staff.h"
 #include "core/tuning.h"
+#include "core/tuning_check.h"
 
 namespace kbx {
 
@@ -212,7 +214,13 @@ class Reader {
     if (std::fabs(d) > FLT_MAX) Fail(line_, "the number " + Trimmed() + " is out of range");
     v = static_cast<float>(d);
   }
-  void Text(std::string& text) { text = Take(); }
+  // A CR inside a line is read as the blank the writer makes of it, so that a loaded game
+  // saves to a file that loads the same (an employee's text "Ann/5/\r3/50" would otherwise
+  // work on no project when loaded and on project 3 once saved).
+  void Text(std::string& text) {
+    text = Take();
+    std::replace(text.begin(), text.end(), '\r', ' ');
+  }
 
   // An index into one of the game's tables: 0 (none) to `count`.
   void Index(int16_t& v, int count, const char* what) {
@@ -401,6 +409,9 @@ bool LoadGame(GameState& state, std::string* error) {
   // name files, the window hand-over values) stays as it is in the running game.
   GameState loaded = state;
   ReInitGame(loaded);
+  const std::vector<std::string> problems = CheckTuning(loaded.tuning, SkillSection(loaded));
+  if (!problems.empty())
+    return fail(TuningMessage(problems) + "\r\nCorrect kbx.ini and load the game again.");
 
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(*path, ec);

@@ -6,6 +6,7 @@ KBX_PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libqt6charts6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-dejavu-core
 )
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/disclaimer.h"
 #include "core/file_replace.h"
 #include "core/game_state.h"
 #include "core/new_game.h"
 #include "core/random.h"
-#include "core/sectioned_file.h"
 #include "ui/disclaimer_form.h"
 #include "ui/form_style.h"
 #include "ui/main_form.h"
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
 
   state.rng.Seed(options.seed ? *options.seed : SeedFromClock());
 
-  if (ReadValue(IniPath(state), "<LOAD>", "ShowDisclaimer") == "True") {
+  if (ShouldShowDisclaimer(state)) {
     ui::DisclaimerForm disclaimer(state);
     if (disclaimer.exec() != QDialog::Accepted) return 0;
   }
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
 
   ui::MainForm window(state, frontend);
   frontend.SetMainWindow(&window);
-  window.StartNewGame();
+  if (!window.StartNewGame()) return 1;
   window.show();
   window.raise();
   window.activateWindow();

@@ -157,16 +157,17 @@ void MainForm::RunCommand(const std::function<void()>& command) {
   busy_ = false;
 }
 
-void MainForm::StartNewGame() {
+bool MainForm::StartNewGame() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
   for (int i = 1; i <= 10; ++i) pictures_[i]->LoadPicture(state_, kPictureKeys[i]);
   busy_ = true;
-  InitGame(state_, frontend_);
+  const bool started = InitGame(state_, frontend_);
   busy_ = false;
   RefreshFromState();
+  return started;
 }
 
 void MainForm::SetCashLabel(const QString& text) { cash_->setText(text); }

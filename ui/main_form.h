@@ -25,8 +25,9 @@ class MainForm : public QWidget {
   MainForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
   ~MainForm() override;
 
-  // Centres the window on the screen, loads its pictures and sets up a new game.
-  void StartNewGame();
+  // Centres the window on the screen, loads its pictures and sets up a new game. False when
+  // kbx.ini's tuning was refused (the player has been told why): the game cannot start.
+  bool StartNewGame();
 
   // The labels as the game writes them.
   void SetCashLabel(const QString& text);

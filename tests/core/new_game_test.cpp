@@ -33,6 +33,8 @@ void WriteSmallGame(const TempFolder& dir) {
                              "MaxTech=120",
                              "TechSpeed=2",
                              "NPeople=4",
+                             "QualExp=2",
+                             "RepMod=1.1",
                              "<EASY>",
                              "CurCash=1",
                              "<TEXT>",

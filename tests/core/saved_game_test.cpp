@@ -22,8 +22,9 @@ using test::TempFolder;
 void WriteIni(const TempFolder& folder, std::string_view skill = "<EASY>") {
   const std::string skillLine = "Skill=" + std::string(skill);
   folder.WriteLines("kbx.ini", {"<LOAD>", skillLine, "SaveFile=kbx.sav", "<EASY>", "NPeople=10",
-                                "KTech=0.5", "MaxTech=50", "CurCash=1000", "<HARD>", "NPeople=99",
-                                "KTech=2.25", "MaxTech=70", "CurCash=200", ""});
+                                "KTech=0.5", "MaxTech=50", "CurCash=1000", "QualExp=2",
+                                "RepMod=1.1", "<HARD>", "NPeople=99", "KTech=2.25", "MaxTech=70",
+                                "CurCash=200", "QualExp=2", "RepMod=1.1", ""});
 }
 
 std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }

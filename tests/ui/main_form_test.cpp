@@ -56,6 +56,8 @@ void WriteSmallGame(const TempFolder& dir, int techCash = 100) {
                              "TechSpeed=1",
                              "TechCash=" + std::to_string(techCash),
                              "Maintenance=10",
+                             "RepMod=1.1",
+                             "QualExp=2",
                              "<TEXT>",
                              "Publisher1=Pub One",
                              "Publisher2=Pub & Two",
