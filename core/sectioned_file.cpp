@@ -132,14 +132,11 @@ std::vector<std::string> ReadSection(const std::filesystem::path& path, std::str
   return entries;
 }
 
-bool WriteValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                std::string_view value, std::string* error, WriteFaults* faults) {
-  std::string contents;
-  if (!ReadWholeFile(path, contents) && std::filesystem::exists(path)) {
-    if (error != nullptr) *error = "Cannot read " + path.string();
-    return false;
-  }
-  std::vector<std::string> lines = SplitLines(contents);
+namespace {
+
+// One key written into the lines of a file, as WriteValue rewrites it.
+std::vector<std::string> WithValue(std::vector<std::string> lines, std::string_view section,
+                                   std::string_view key, std::string_view value) {
   // Blank lines at the very beginning of the file are never written back.
   size_t first = 0;
   while (first < lines.size() && lines[first].empty()) ++first;
@@ -153,32 +150,45 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
   size_t end = head + 1;  // one past the section's last line
   while (end < lines.size() && !StartsSection(lines[end])) ++end;
 
-  std::vector<std::string> out;
   if (head == lines.size()) {
-    out = lines;
-    out.push_back(header);
-    out.push_back(newLine);
-  } else {
-    size_t found = end;
-    for (size_t i = head + 1; i < end; ++i)
-      if (KeyOf(lines[i]) == key) {
-        found = i;
-        break;
-      }
-    if (found != end) {
-      out = lines;
-      out[found] = newLine;
-    } else {
-      out.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head + 1));
-      for (size_t i = head + 1; i < end; ++i)
-        if (!lines[i].empty()) out.push_back(lines[i]);
-      out.push_back(newLine);
-      out.insert(out.end(), lines.begin() + static_cast<std::ptrdiff_t>(end), lines.end());
-    }
+    lines.push_back(header);
+    lines.push_back(newLine);
+    return lines;
   }
+  for (size_t i = head + 1; i < end; ++i)
+    if (KeyOf(lines[i]) == key) {
+      lines[i] = newLine;
+      return lines;
+    }
+  std::vector<std::string> out(lines.begin(),
+                               lines.begin() + static_cast<std::ptrdiff_t>(head + 1));
+  for (size_t i = head + 1; i < end; ++i)
+    if (!lines[i].empty()) out.push_back(lines[i]);
+  out.push_back(newLine);
+  out.insert(out.end(), lines.begin() + static_cast<std::ptrdiff_t>(end), lines.end());
+  return out;
+}
+
+}  // namespace
+
+bool WriteValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                std::string_view value, std::string* error, WriteFaults* faults) {
+  return WriteValues(path, section, {{std::string(key), std::string(value)}}, error, faults);
+}
+
+bool WriteValues(const std::filesystem::path& path, std::string_view section,
+                 const std::vector<std::pair<std::string, std::string>>& values, std::string* error,
+                 WriteFaults* faults) {
+  std::string contents;
+  if (!ReadWholeFile(path, contents) && std::filesystem::exists(path)) {
+    if (error != nullptr) *error = "Cannot read " + path.string();
+    return false;
+  }
+  std::vector<std::string> lines = SplitLines(contents);
+  for (const auto& [key, value] : values) lines = WithValue(std::move(lines), section, key, value);
 
   std::string text;
-  for (const std::string& line : out) text += line + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
   tCache.erase(path.string());
   return ReplaceFile(path, text, error, faults);
 }

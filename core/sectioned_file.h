@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/file_replace.h"
@@ -30,6 +31,12 @@ std::vector<std::string> ReadSection(const std::filesystem::path& path, std::str
 [[nodiscard]] bool WriteValue(const std::filesystem::path& path, std::string_view section,
                               std::string_view key, std::string_view value,
                               std::string* error = nullptr, WriteFaults* faults = nullptr);
+
+// Several keys of one section written at once, in order, exactly as that many WriteValue
+// calls would leave the file, but with one rewrite: either all of them land or none.
+[[nodiscard]] bool WriteValues(const std::filesystem::path& path, std::string_view section,
+                               const std::vector<std::pair<std::string, std::string>>& values,
+                               std::string* error = nullptr, WriteFaults* faults = nullptr);
 
 // Splits file contents into lines: CR LF or a lone LF ends a line; a final line end does not
 // start another line.

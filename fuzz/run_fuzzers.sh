@@ -47,4 +47,4 @@ for name in "${TARGETS[@]}"; do
   fi
   grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)|^#[0-9]+ +DONE" "$BUILD/${name}.log" || true
 done
-echo "fuzz targets: ${#TARGETS[@]} passed, 0 failed"
+echo "fuzz: ${#TARGETS[@]} passed, 0 failed"

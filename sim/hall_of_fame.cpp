@@ -1,5 +1,8 @@
 #include "sim/hall_of_fame.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
@@ -35,24 +38,31 @@ void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults) {
   const std::string holder = state.PlayerName + "/" + state.FirmName;
   const std::string cash = std::to_string(state.CurCash);
 
-  std::string error;
-  bool written = true;
-  auto write = [&](const std::string& key, const std::string& value) {
-    if (written) written = WriteValue(ini, section, key, value, &error, faults);
-  };
   // Walk up from the last place; each place the firm beats moves down one and the firm takes
-  // it. Once a write has failed nothing more is written, so the list stays as it was left.
-  // A headless game (the simulator) shows the list but never changes it.
-  for (int i = kHallOfFamePlaces; i >= 1 && written && state.writeHallOfFame; --i) {
-    // A missing or damaged cash value reads as 0.
-    if (static_cast<double>(state.CurCash) <= Val(ReadValue(ini, section, CashKey(i)))) continue;
-    if (i != kHallOfFamePlaces) {
-      write(NameKey(i + 1), ReadValue(ini, section, NameKey(i)));
-      write(CashKey(i + 1), ReadValue(ini, section, CashKey(i)));
-    }
-    write(NameKey(i), holder);
-    write(CashKey(i), cash);
+  // it. The walk runs on the list as read, and the changed keys are written in one rewrite
+  // of kbx.ini, so a failed write leaves the whole list as it was.
+  std::string names[kHallOfFamePlaces + 1], cashes[kHallOfFamePlaces + 1];
+  for (int i = 1; i <= kHallOfFamePlaces; ++i) {
+    names[i] = ReadValue(ini, section, NameKey(i));
+    cashes[i] = ReadValue(ini, section, CashKey(i));
   }
+  std::vector<std::pair<std::string, std::string>> writes;
+  auto write = [&](int place, const std::string& name, const std::string& money) {
+    names[place] = name;
+    cashes[place] = money;
+    writes.emplace_back(NameKey(place), name);
+    writes.emplace_back(CashKey(place), money);
+  };
+  for (int i = kHallOfFamePlaces; i >= 1; --i) {
+    // A missing or damaged cash value reads as 0.
+    if (static_cast<double>(state.CurCash) <= Val(cashes[i])) continue;
+    if (i != kHallOfFamePlaces) write(i + 1, names[i], cashes[i]);
+    write(i, holder, cash);
+  }
+  std::string error;
+  // A headless game (the simulator) shows the list but never changes it.
+  const bool written =
+      writes.empty() || !state.writeHallOfFame || WriteValues(ini, section, writes, &error, faults);
   if (!written)
     frontend.Message("The Hall of Fame could not be written to kbx.ini.\r\n" + error,
                      "Hall Of Fame", Icon::kWarning);

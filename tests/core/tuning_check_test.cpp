@@ -95,7 +95,11 @@ TEST(TuningCheck, EveryValueThatBreaksTheArithmeticIsNamedOnce) {
       {"stars divided by 0",
        [](Tuning& t) { t.SGenre = 1, t.SRepPub = 1, t.SQual = 1, t.STech = 1, t.SBugs = -7; },
        "3 × SGenre + SRepPub + SQual + STech + SBugs is -1"},
-      {"buyers' weights beyond 16 bits", [](Tuning& t) { t.SRating = 7000; },
+      {"buyers' weights beyond 16 bits",
+       [](Tuning& t) {
+         t.SGenre = 2, t.SRepPub = 1, t.SPrice = 2, t.SQual = 2, t.STech = 2, t.SBugs = 1;
+         t.SRating = 7000;
+       },
        "the buyers' weights are out of range: 3 × SGenre + SRepPub + SQual + STech + SBugs + "
        "SPrice + 5 × SRating can reach 35014, but a buyer's score must stay within "
        "-32768..32767."},

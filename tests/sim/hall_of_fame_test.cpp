@@ -124,5 +124,18 @@ TEST_F(HallOfFameTest, WriteFailureWarnsAndKeepsTheFile) {
   EXPECT_EQ(frontend_.messages[1].title, "Hall Of Fame");
 }
 
+TEST_F(HallOfFameTest, AWriteThatFailsAnywhereLeavesTheWholeListAsItWas) {
+  // The firm moves nine holders down: every failure before the file is replaced must keep
+  // the old list whole, never half of the moves.
+  const std::string before = folder_.Read("kbx.ini");
+  for (int call = 1; call <= 5; ++call) {
+    folder_.WriteRaw("kbx.ini", before);
+    state_.CurCash = 5000;
+    WriteFaults faults{call};
+    HallOfFame(state_, frontend_, &faults);
+    EXPECT_EQ(folder_.Read("kbx.ini"), before) << "call " << call;
+  }
+}
+
 }  // namespace
 }  // namespace kbx
