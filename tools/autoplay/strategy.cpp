@@ -25,8 +25,8 @@ int CountStaff(const GameState& state, StaffKind kind) {
   return static_cast<int>(StaffOf(state, kind).size());
 }
 
-// Hires the most skilled candidate of `kind` whose fee leaves `reserve` weeks of outgoings
-// (with his own wage) in the cash. False when nobody fits.
+// Hires the candidate of `kind` with the most skill for his wage among those whose fee leaves
+// `reserve` weeks of outgoings (with his own wage) in the cash. False when nobody fits.
 bool HireBest(GameState& state, StaffKind kind, int reserveWeeks) {
   const Candidate* pool = CandidatePool(state, kind);
   int best = 0;
