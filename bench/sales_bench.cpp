@@ -2,6 +2,7 @@
 // Reported as buyer-game scorings per second: buyers times games in stock, per second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_market.h"
 #include "core/game_state.h"
 #include "market/sales.h"
 
@@ -29,20 +30,7 @@ GameState BenchMarket(int games, int inStock) {
   for (int p = 1; p <= kPublisherCount; ++p) s.Publishers[p] = {"P", r.RF(), 30000};
   s.Games.reserve(games + 1);
   for (int k = 1; k <= games; ++k) {
-    MarketGame g;
-    g.Name = "G";
-    g.Action = r.RF();
-    g.Strategy = r.RF() * (1 - g.Action);
-    g.Logic = 1 - g.Action - g.Strategy;
-    g.Quality = static_cast<int16_t>(r.R() * 2);
-    g.Tech = static_cast<int16_t>(r.R() * s.MaxTech);
-    g.Publisher = static_cast<int16_t>(1 + r.R() * kPublisherCount);
-    g.Developer = static_cast<int16_t>(r.R() * 11);
-    g.Price = static_cast<int32_t>(20 + r.R() * 40);
-    g.ProfitShare = r.RF();
-    g.BugFactor = r.RF();
-    g.Rating = static_cast<int16_t>(1 + r.R() * 5);
-    s.Games.push_back(g);
+    s.Games.push_back(bench::RandomGame(r, s.MaxTech, 20, 60));
   }
   // Copies enough for every benchmark run: nothing sells out, so each call does equal work.
   for (int i = 0; i < inStock; ++i) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench/bench_market.h"
 #include "core/new_game.h"
 #include "core/tuning.h"
 #include "sim/turn.h"
@@ -33,20 +34,7 @@ void BM_TurnLargestMarket(benchmark::State& bs) {
   s.Games.reserve(kMaxGames + 1);
   Random r(7);
   for (int k = 1; k <= kMaxGames; ++k) {
-    MarketGame g;
-    g.Name = "Game";
-    g.Action = r.RF();
-    g.Strategy = r.RF() * (1 - g.Action);
-    g.Logic = 1 - g.Action - g.Strategy;
-    g.Quality = static_cast<int16_t>(r.R() * 2);
-    g.Tech = static_cast<int16_t>(r.R() * s.MaxTech);
-    g.Publisher = static_cast<int16_t>(1 + r.R() * kPublisherCount);
-    g.Developer = static_cast<int16_t>(r.R() * 11);
-    g.Price =
-        static_cast<int32_t>(s.tuning.MinPrice + r.R() * (s.tuning.MaxPrice - s.tuning.MinPrice));
-    g.ProfitShare = r.RF();
-    g.BugFactor = r.RF();
-    g.Rating = static_cast<int16_t>(1 + r.R() * 5);
+    MarketGame g = bench::RandomGame(r, s.MaxTech, s.tuning.MinPrice, s.tuning.MaxPrice);
     g.Circulation = k % 100 == 0 ? 1'000'000'000 : 0;
     s.Games.push_back(g);
   }

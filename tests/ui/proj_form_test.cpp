@@ -20,15 +20,6 @@ namespace {
 
 class ProjFormTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // kept for the whole run
-  }
-
   void SetUp() override {
     state.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.MaxTech = 200;
