@@ -25,6 +25,14 @@ auto StaffFor(State& state, int mode) -> decltype(&state.Programmers) {
 
 }  // namespace
 
+std::vector<int> FreeRows(const GameState& state, int mode) {
+  std::vector<int> rows;
+  if (const std::vector<std::string>* staff = StaffFor(state, mode))
+    for (size_t k = 0; k < staff->size(); ++k)
+      if (DecodeStaff((*staff)[k]).Project == 0) rows.push_back(static_cast<int>(k));
+  return rows;
+}
+
 std::vector<std::string> SelectionRows(const GameState& state, int mode) {
   std::vector<std::string> rows;
   if (const std::vector<std::string>* staff = StaffFor(state, mode)) {

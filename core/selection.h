@@ -29,6 +29,9 @@ std::vector<std::string> SelectionRows(const GameState& state, int mode);
 // he is. Rows outside the list are ignored; other modes change nothing.
 void ApplyStaffSelection(GameState& state, int mode, int16_t project, const std::vector<int>& rows);
 
+// The rows of the members who work on no project (modes 1 to 3), ascending.
+std::vector<int> FreeRows(const GameState& state, int mode);
+
 // The projects in stage 2, in index order: row r of the game list stands for element r.
 std::vector<int16_t> ReadyProjects(const GameState& state);
 

@@ -69,6 +69,11 @@ void AskPublishers(GameState& state, Frontend& frontend, int16_t project) {
   }
 }
 
+int32_t OfferProfitPercent(float share) {
+  const float percent = share * 100.0f;
+  return ToInt32(percent);
+}
+
 OfferTerms DrawOfferTerms(GameState& state, int16_t publisher, int16_t project) {
   const Tuning& t = state.tuning;
   const double money = state.Publishers[publisher].Money;

@@ -27,6 +27,10 @@ double OfferChance(const GameState& state, int16_t project);
 // chance makes an offer. The asking stops when the player accepts one.
 void AskPublishers(GameState& state, Frontend& frontend, int16_t project);
 
+// The whole percentage shown for the firm's share of the price (0.456 gives 46): the share is
+// single precision, and so is its product with 100; halves go to even.
+int32_t OfferProfitPercent(float share);
+
 // Draws the terms of publisher `publisher`'s offer for the project, in this order: advance
 // fee, price, the firm's share, circulation.
 OfferTerms DrawOfferTerms(GameState& state, int16_t publisher, int16_t project);

@@ -3,18 +3,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "core/numbers.h"
+#include "sim/expo.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
 
 namespace kbx::ui {
-
-int ProfitPercent(float share) {
-  // The share is single precision, and so is its product with 100; halves go to even.
-  const float percent = share * 100.0f;
-  return ToInt32(percent);
-}
 
 PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent)
     : QDialog(parent) {
@@ -36,7 +30,7 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   AddValueLabel(this, "lblPrice", 120, 1920, 2055, 255)
       ->setText("Price: " + QString::number(terms.price));
   AddValueLabel(this, "lblProfit", 2280, 1200, 2295, 255)
-      ->setText("Your profit(%): " + QString::number(ProfitPercent(terms.share)));
+      ->setText("Your profit(%): " + QString::number(OfferProfitPercent(terms.share)));
   AddValueLabel(this, "lblCirculation", 2280, 1560, 2295, 255)
       ->setText("Circulation: " + QString::number(terms.circulation) + "K");
 

@@ -16,7 +16,4 @@ class PublisherForm : public QDialog {
   PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent = nullptr);
 };
 
-// The whole percentage shown for the firm's share of the price (0.456 gives 46).
-int ProfitPercent(float share);
-
 }  // namespace kbx::ui

@@ -46,6 +46,8 @@ TEST(SelectionRows, ListsStaffWithTheirOccupationAndReadyGames) {
   EXPECT_EQ(SelectionRows(state, 3), staff);
   EXPECT_EQ(SelectionRows(state, 5), (std::vector<std::string>{"Alpha", "Gamma"}));
   EXPECT_TRUE(SelectionRows(state, 4).empty());
+  EXPECT_EQ(FreeRows(state, 3), (std::vector<int>{0, 2}));
+  EXPECT_TRUE(FreeRows(state, 5).empty());
 }
 
 TEST(ApplyStaffSelection, ChosenStaffJoinTheProject) {

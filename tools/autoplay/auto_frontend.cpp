@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/selection.h"
+
 namespace kbx::autoplay {
 
 std::optional<std::string> AutoFrontend::AskText(std::string_view prompt, std::string_view,
@@ -16,12 +18,10 @@ std::optional<std::string> AutoFrontend::AskText(std::string_view prompt, std::s
 std::vector<int> AutoFrontend::ChooseRows(std::string_view caption,
                                           const std::vector<std::string>& rows) {
   // Every game is shown at an exhibition; every free tester joins the project in testing.
-  std::vector<int> chosen;
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    const bool occupied = rows[static_cast<size_t>(i)].ends_with(" (Occupied)");
-    if (caption == "Select games" || !occupied) chosen.push_back(i);
-  }
-  return chosen;
+  if (caption == "Choose testers") return FreeRows(state_, kSelectTesters);
+  std::vector<int> all(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) all[i] = static_cast<int>(i);
+  return all;
 }
 
 }  // namespace kbx::autoplay

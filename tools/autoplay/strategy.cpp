@@ -50,20 +50,11 @@ std::vector<int16_t> ProjectsInStages(const GameState& state, std::initializer_l
 
 // Puts every free programmer and designer on project `p`.
 void AssignFreeStaff(GameState& state, int16_t p) {
-  for (int mode : {kSelectProgrammers, kSelectDesigners}) {
-    const std::vector<std::string> rows = SelectionRows(state, mode);
-    std::vector<int> free;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-      if (!rows[static_cast<size_t>(i)].ends_with(" (Occupied)")) free.push_back(i);
-    ApplyStaffSelection(state, mode, p, free);
-  }
+  for (int mode : {kSelectProgrammers, kSelectDesigners})
+    ApplyStaffSelection(state, mode, p, FreeRows(state, mode));
 }
 
-bool HasFree(const GameState& state, int mode) {
-  for (const std::string& row : SelectionRows(state, mode))
-    if (!row.ends_with(" (Occupied)")) return true;
-  return false;
-}
+bool HasFree(const GameState& state, int mode) { return !FreeRows(state, mode).empty(); }
 
 // Starts a project that spends `quality` on quality, at the lowest technology allowed.
 int16_t StartProject(GameState& state, double quality) {
