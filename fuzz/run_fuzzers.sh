@@ -10,6 +10,11 @@
 # seeds in the repository are never changed. The build folder is $KBX_FUZZ_BUILD (default
 # build-fuzz). Fuzz one target at a time for long runs, e.g.
 #   fuzz/run_fuzzers.sh 3600 saved_game
+# or for a number of inputs instead of a time (KBX_FUZZ_RUNS; the time limit then is off):
+#   KBX_FUZZ_RUNS=10000000 fuzz/run_fuzzers.sh 0 saved_game
+# A long run keeps no allocation stacks and tries inputs of at most 4096 bytes
+# (KBX_FUZZ_MAX_LEN), which together roughly double its speed; replay a saved input with the
+# fuzzer binary alone to see the stacks.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
@@ -28,6 +33,11 @@ cmake -S "$KBX_ROOT" -B "$BUILD" \
 cmake --build "$BUILD" --target fuzzers -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1"
+LIMIT=(-max_total_time="$SECONDS_EACH")
+if [ -n "${KBX_FUZZ_RUNS:-}" ]; then
+  LIMIT=(-runs="$KBX_FUZZ_RUNS" -max_total_time=0 -max_len="${KBX_FUZZ_MAX_LEN:-4096}")
+  export ASAN_OPTIONS="detect_leaks=1:malloc_context_size=0:quarantine_size_mb=16"
+fi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$BUILD/artifacts"
 for name in "${TARGETS[@]}"; do
@@ -37,9 +47,9 @@ for name in "${TARGETS[@]}"; do
   fi
   work="$BUILD/corpus/$name"
   mkdir -p "$work"
-  echo "== $name: ${SECONDS_EACH}s"
+  echo "== $name: ${LIMIT[*]}"
   if ! "$BUILD/fuzz/${name}_fuzzer" "$work" "${seeds[@]}" \
-      -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "${LIMIT[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$BUILD/artifacts/${name}-" >"$BUILD/${name}.log" 2>&1; then
     tail -n 60 "$BUILD/${name}.log"
     echo "fuzz target $name failed; the input is in $BUILD/artifacts/" >&2

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "core/new_game.h"
 #include "core/staff.h"
@@ -147,6 +148,39 @@ TEST(Autoplay, IdleNeverHiresAndGoesBankrupt) {
   EXPECT_TRUE(result.bankrupt);
   EXPECT_TRUE(final.Programmers.empty());
   EXPECT_EQ(final.ProjCount(), 0);
+}
+
+// The greedy player keeps two teams busy: nobody sits on a game that waits for a publisher,
+// and no more than two projects are worked on at once.
+TEST(Autoplay, GreedyMovesTeamsOffGamesWaitingForAPublisher) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  GameState state;
+  state.folder = dir.path();
+  state.rng.Seed(5);
+  state.skillOverride = "<EASY>";
+  auto strategy = autoplay::MakeGreedy();
+  autoplay::AutoFrontend frontend(state, *strategy);
+  InitGame(state, frontend);
+  int sawWaiting = 0;
+  for (int week = 0; week < 48 * 3; ++week) {
+    strategy->PlayWeek(state);
+    std::set<int16_t> worked;
+    for (const auto* staff : {&state.Programmers, &state.Designers}) {
+      for (const std::string& text : *staff) {
+        const int16_t project = DecodeStaff(text).Project;
+        if (project == 0) continue;
+        ASSERT_NE(state.Projects[project].Stage, kStageReady) << "week " << week;
+        worked.insert(project);
+      }
+    }
+    EXPECT_LE(worked.size(), 2u) << "week " << week;
+    for (int p = 1; p <= state.ProjCount(); ++p)
+      sawWaiting += state.Projects[p].Stage == kStageReady;
+    if (EndOfTurn(state, frontend) == TurnResult::kBankrupt) break;
+  }
+  EXPECT_GT(sawWaiting, 0) << "the seed should have had a game waiting for a publisher";
+  EXPECT_GT(state.Programmers.size(), 2u) << "the seed should have grown the team";
 }
 
 }  // namespace

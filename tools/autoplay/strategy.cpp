@@ -25,14 +25,15 @@ int CountStaff(const GameState& state, StaffKind kind) {
   return static_cast<int>(StaffOf(state, kind).size());
 }
 
-// Hires the candidate of `kind` with the most skill for his wage among those whose fee leaves
-// `reserve` weeks of outgoings (with his own wage) in the cash. False when nobody fits.
-bool HireBest(GameState& state, StaffKind kind, int reserveWeeks) {
+// Hires the candidate of `kind` with the most skill for his wage among those with at least
+// `minSkill` whose fee leaves `reserveWeeks` weeks of outgoings (with his own wage) in the
+// cash. False when nobody fits.
+bool HireBest(GameState& state, StaffKind kind, int reserveWeeks, int minSkill = 0) {
   const Candidate* pool = CandidatePool(state, kind);
   int best = 0;
   for (int k = 1; k <= kCandidateCount; ++k) {
     const Candidate& c = pool[k];
-    if (c.Name.starts_with("*")) continue;
+    if (c.Name.starts_with("*") || c.Skill < minSkill) continue;
     const int64_t outgoings = (WeeklyCost(state) + c.Pay + state.tuning.Maintenance) * reserveWeeks;
     if (state.CurCash - c.HireFee < outgoings) continue;
     if (best == 0 || c.Skill * pool[best].Pay > pool[best].Skill * c.Pay) best = k;
@@ -53,8 +54,6 @@ void AssignFreeStaff(GameState& state, int16_t p) {
   for (int mode : {kSelectProgrammers, kSelectDesigners})
     ApplyStaffSelection(state, mode, p, FreeRows(state, mode));
 }
-
-bool HasFree(const GameState& state, int mode) { return !FreeRows(state, mode).empty(); }
 
 // Starts a project that spends `quality` on quality, at the lowest technology allowed.
 int16_t StartProject(GameState& state, double quality) {
@@ -109,36 +108,82 @@ class Steady : public Strategy {
   static constexpr int kReserve = 12;  // weeks of outgoings kept in the cash
 };
 
+// Staff rows handed out in order, a team at a time.
+class StaffRows {
+ public:
+  explicit StaffRows(size_t count) : count_(count) {}
+  size_t Left() const { return count_ - next_; }
+  std::vector<int> Take(size_t wanted) {
+    std::vector<int> rows;
+    while (next_ < count_ && rows.size() < wanted) rows.push_back(static_cast<int>(next_++));
+    return rows;
+  }
+
+ private:
+  size_t count_;
+  size_t next_ = 0;
+};
+
 class Greedy : public Strategy {
  public:
   std::string_view Name() const override { return "greedy"; }
 
   void PlayWeek(GameState& state) override {
-    // Grow the team as far as a short reserve allows: two programmers for each designer,
-    // a tester for every three developers.
-    for (int round = 0; round < 3; ++round) {
-      const int programmers = CountStaff(state, StaffKind::kProgrammer);
-      const int designers = CountStaff(state, StaffKind::kDesigner);
-      const int testers = CountStaff(state, StaffKind::kTester);
-      if (programmers <= 2 * designers)
-        HireBest(state, StaffKind::kProgrammer, kReserve);
-      else
-        HireBest(state, StaffKind::kDesigner, kReserve);
-      if (testers * 3 < programmers + designers) HireBest(state, StaffKind::kTester, kReserve);
+    // Projects that need work: those under contract first (they pay on release), then those
+    // still being developed. A game waiting for a publisher needs nobody, so its team moves on.
+    std::vector<int16_t> working = ProjectsInStages(state, {kStageContract});
+    for (int16_t p : ProjectsInStages(state, {kStageDeveloping})) working.push_back(p);
+    const size_t waiting = ProjectsInStages(state, {kStageReady}).size();
+
+    // Hand out the whole staff again, a team to each project in that order.
+    StaffRows programmers(state.Programmers.size()), designers(state.Designers.size());
+    for (int16_t p : working)
+      GiveTeam(state, p, programmers.Take(kTeamProgrammers), designers.Take(kTeamDesigners));
+    const bool teamLeft =
+        programmers.Left() >= kTeamProgrammers && designers.Left() >= kTeamDesigners;
+    if (teamLeft && working.size() < kTeams && waiting < kMaxWaiting) {
+      const double spare = static_cast<double>(state.CurCash) - WeeklyCost(state) * kQualityReserve;
+      if (const int16_t p = StartProject(state, spare * kQualityShare)) {
+        GiveTeam(state, p, programmers.Take(kTeamProgrammers), designers.Take(kTeamDesigners));
+        working.push_back(p);
+      }
     }
-    // A new project for every free pair of hands.
-    const double spare = static_cast<double>(state.CurCash) - WeeklyCost(state) * kReserve;
-    if (spare > 0 && HasFree(state, kSelectProgrammers) && HasFree(state, kSelectDesigners)) {
-      const int16_t p = StartProject(state, spare * 0.25);
-      if (p != 0) AssignFreeStaff(state, p);
-    }
+    // Whoever is left over helps the first project; without one he waits.
+    const int16_t helped = working.empty() ? 0 : working.front();
+    GiveTeam(state, helped, programmers.Take(programmers.Left()), designers.Take(designers.Left()));
+
+    // Grow towards full teams while the reserve allows: a tester for every two teams.
+    if (waiting >= kMaxWaiting) return;
+    const size_t p = state.Programmers.size(), d = state.Designers.size();
+    const size_t t = state.Testers.size();
+    if (t * 2 * (kTeamProgrammers + kTeamDesigners) < p + d)
+      HireBest(state, StaffKind::kTester, kHireReserve, kMinSkill);
+    else if (p < kTeams * kTeamProgrammers && p * kTeamDesigners < (d + 1) * kTeamProgrammers)
+      HireBest(state, StaffKind::kProgrammer, kHireReserve, kMinSkill);
+    else if (d < kTeams * kTeamDesigners)
+      HireBest(state, StaffKind::kDesigner, kHireReserve, kMinSkill);
   }
 
-  int BetaWeeks(const GameState&) const override { return 1; }
-  bool Accept(const GameState&, const OfferTerms&) const override { return true; }
+  int BetaWeeks(const GameState&) const override { return 2; }
+  bool Accept(const GameState&, const OfferTerms& terms) const override {
+    return terms.advanceFee >= 0;
+  }
 
  private:
-  static constexpr int kReserve = 4;
+  static void GiveTeam(GameState& state, int16_t project, const std::vector<int>& programmers,
+                       const std::vector<int>& designers) {
+    ApplyStaffSelection(state, kSelectProgrammers, project, programmers);
+    ApplyStaffSelection(state, kSelectDesigners, project, designers);
+  }
+
+  static constexpr size_t kTeams = 2;  // projects developed side by side
+  static constexpr size_t kTeamProgrammers = 2;
+  static constexpr size_t kTeamDesigners = 1;
+  static constexpr size_t kMaxWaiting = 2;  // games waiting for a publisher before it stops
+  static constexpr int kHireReserve = 26;   // weeks of outgoings a hire must leave in the cash
+  static constexpr int kQualityReserve = 13;
+  static constexpr double kQualityShare = 0.15;  // of the cash beyond the quality reserve
+  static constexpr int16_t kMinSkill = 20;       // cheaper hands than this slow a team down
 };
 
 }  // namespace

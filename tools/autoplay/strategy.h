@@ -30,7 +30,9 @@ std::unique_ptr<Strategy> MakeIdle();
 // A small team, one project at a time, moderate quality, shows every ready game, signs the
 // first offer whose advance is not negative, a few weeks of testing.
 std::unique_ptr<Strategy> MakeSteady();
-// Grows the team and runs projects side by side whenever the cash allows.
+// Grows the team and runs projects side by side whenever the cash allows: two teams, moved
+// on from a game as soon as it waits for a publisher, hired while 26 weeks of outgoings stay
+// in the cash.
 std::unique_ptr<Strategy> MakeGreedy();
 
 // The strategy of that name, or nullptr.
