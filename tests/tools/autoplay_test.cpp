@@ -23,6 +23,14 @@ void CopyShippedData(const TempFolder& dir) {
   std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
 }
 
+// A fresh game in `folder` on `skill`, its chance drawn from `seed`.
+void PrepareGame(GameState& state, const std::filesystem::path& folder, uint64_t seed,
+                 const char* skill) {
+  state.folder = folder;
+  state.rng.Seed(seed);
+  state.skillOverride = skill;
+}
+
 void ExpectFieldsInRange(const GameState& state) {
   for (int p = 1; p <= state.ProjCount(); ++p) {
     const Project& project = state.Projects[p];
@@ -77,9 +85,7 @@ TEST_P(AutoplayOnShippedData, FiguresStayConsistentOverYearsOfPlay) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GameState state;
-    state.folder = dir.path();
-    state.rng.Seed(seed);
-    state.skillOverride = "<NORMAL>";
+    PrepareGame(state, dir.path(), seed, "<NORMAL>");
     auto strategy = autoplay::MakeStrategy(GetParam());
     autoplay::AutoFrontend frontend(state, *strategy);
     InitGame(state, frontend);
@@ -156,9 +162,7 @@ TEST(Autoplay, GreedyMovesTeamsOffGamesWaitingForAPublisher) {
   TempFolder dir;
   CopyShippedData(dir);
   GameState state;
-  state.folder = dir.path();
-  state.rng.Seed(5);
-  state.skillOverride = "<EASY>";
+  PrepareGame(state, dir.path(), 5, "<EASY>");
   auto strategy = autoplay::MakeGreedy();
   autoplay::AutoFrontend frontend(state, *strategy);
   InitGame(state, frontend);
