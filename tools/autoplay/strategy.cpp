@@ -152,16 +152,7 @@ class Greedy : public Strategy {
     const int16_t helped = working.empty() ? 0 : working.front();
     GiveTeam(state, helped, programmers.Take(programmers.Left()), designers.Take(designers.Left()));
 
-    // Grow towards full teams while the reserve allows: a tester for every two teams.
-    if (waiting >= kMaxWaiting) return;
-    const size_t p = state.Programmers.size(), d = state.Designers.size();
-    const size_t t = state.Testers.size();
-    if (t * 2 * (kTeamProgrammers + kTeamDesigners) < p + d)
-      HireBest(state, StaffKind::kTester, kHireReserve, kMinSkill);
-    else if (p < kTeams * kTeamProgrammers && p * kTeamDesigners < (d + 1) * kTeamProgrammers)
-      HireBest(state, StaffKind::kProgrammer, kHireReserve, kMinSkill);
-    else if (d < kTeams * kTeamDesigners)
-      HireBest(state, StaffKind::kDesigner, kHireReserve, kMinSkill);
+    if (waiting < kMaxWaiting) Grow(state);
   }
 
   int BetaWeeks(const GameState&) const override { return 2; }
@@ -170,6 +161,20 @@ class Greedy : public Strategy {
   }
 
  private:
+  // Hires one person towards two full teams, while the reserve allows: programmers and
+  // designers in the teams' proportion, a tester for every two teams.
+  static void Grow(GameState& state) {
+    const size_t programmers = state.Programmers.size(), designers = state.Designers.size();
+    const size_t testers = state.Testers.size();
+    if (testers * 2 * (kTeamProgrammers + kTeamDesigners) < programmers + designers)
+      HireBest(state, StaffKind::kTester, kHireReserve, kMinSkill);
+    else if (programmers < kTeams * kTeamProgrammers &&
+             programmers * kTeamDesigners < (designers + 1) * kTeamProgrammers)
+      HireBest(state, StaffKind::kProgrammer, kHireReserve, kMinSkill);
+    else if (designers < kTeams * kTeamDesigners)
+      HireBest(state, StaffKind::kDesigner, kHireReserve, kMinSkill);
+  }
+
   static void GiveTeam(GameState& state, int16_t project, const std::vector<int>& programmers,
                        const std::vector<int>& designers) {
     ApplyStaffSelection(state, kSelectProgrammers, project, programmers);
@@ -179,7 +184,7 @@ class Greedy : public Strategy {
   static constexpr size_t kTeams = 2;  // projects developed side by side
   static constexpr size_t kTeamProgrammers = 2;
   static constexpr size_t kTeamDesigners = 1;
-  static constexpr size_t kMaxWaiting = 2;  // games waiting for a publisher before it stops
+  static constexpr size_t kMaxWaiting = 2;  // waiting games: no new project, nobody hired
   static constexpr int kHireReserve = 26;   // weeks of outgoings a hire must leave in the cash
   static constexpr int kQualityReserve = 13;
   static constexpr double kQualityShare = 0.15;  // of the cash beyond the quality reserve
