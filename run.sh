@@ -4,9 +4,16 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-kbx_install_missing "${KBX_PACKAGES[@]}"
+kbx_install_missing "${KBX_GAME_PACKAGES[@]}"
 BUILD="$KBX_ROOT/build"
-kbx_build "$BUILD" -DKBX_BENCH=OFF
+# Only the game itself: no tests, benchmarks or tools. A folder that ./test.sh configured
+# keeps its settings (its tests are then already there to build).
+CONFIGURE=()
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  CONFIGURE=(-DKBX_TESTS=OFF -DKBX_BENCH=OFF -DKBX_WERROR=OFF)
+fi
+echo "Building the game (the first time takes a few minutes)..."
+KBX_TARGETS=kbx kbx_build "$BUILD" "${CONFIGURE[@]}"
 
 # Put the data next to the program. The player's kbx.ini (settings, Hall of Fame) and saved
 # games are never overwritten.
@@ -20,4 +27,5 @@ for item in "$KBX_ROOT"/data/*; do
   cp -r "$item" "$GAME/"
 done
 
+echo "Starting kbx."
 exec "$GAME/kbx" "$@"

@@ -3,9 +3,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-kbx_install_missing "${KBX_PACKAGES[@]}"
+kbx_install_missing "${KBX_GAME_PACKAGES[@]}" "${KBX_TEST_PACKAGES[@]}"
 BUILD="$KBX_ROOT/build"
-kbx_build "$BUILD"
+echo "Building the game, its tools and its tests..."
+kbx_build "$BUILD" -DKBX_TESTS=ON -DKBX_BENCH=ON -DKBX_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"

@@ -1,16 +1,27 @@
-# Shared by run.sh and test.sh: installs missing Debian packages and builds the game.
+# Shared by run.sh, test.sh and the other scripts: installs missing Debian packages and builds.
 
 KBX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-KBX_PACKAGES=(
+# What building and starting the game needs. Qt's Charts module needs the development files
+# of its OpenGL module, which Debian's libqt6charts6-dev does not pull in by itself.
+KBX_GAME_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 libqt6charts6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 libqt6charts6-dev libqt6opengl6-dev libgl-dev
   fonts-dejavu-core
 )
 
-# Installs the packages of "$@" that are not installed yet, as root or through sudo.
+# What the tests need on top: GoogleTest and Google Benchmark, clang with its sanitizer and
+# fuzzer run-times, the locales the number tests run under, and the desktop-file checkers.
+KBX_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  locales
+  desktop-file-utils appstream
+)
+
+# Installs the packages of "$@" that are not installed yet, as root or through sudo. Packages
+# already installed are left exactly as they are. When the install fails (no network, no such
+# package) it stops with one line naming what is missing; apt's own words are kept in a log.
 kbx_install_missing() {
   local missing=()
   local package
@@ -22,19 +33,36 @@ kbx_install_missing() {
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
   fi
-  echo "Installing: ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "kbx: these Debian packages are missing; install them as root: ${missing[*]}" >&2
+      exit 1
+    fi
     sudo="sudo"
   fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing ${#missing[@]} Debian packages (once; this takes a few minutes): ${missing[*]}"
+  local log
+  log="$(mktemp "${TMPDIR:-/tmp}/kbx-apt.XXXXXX")"
+  if ! { $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}"; } >"$log" 2>&1; then
+    echo "kbx: could not install ${missing[*]} (is the Debian package registry reachable? apt's messages: $log)" >&2
+    exit 1
+  fi
+  rm -f "$log"
 }
 
-# Configures and builds into build folder "$1" with the remaining arguments passed to cmake.
+# Configures and builds into build folder "$1"; the remaining arguments go to cmake's
+# configure step. Set KBX_TARGETS to build only some targets.
 kbx_build() {
   local build_dir="$1"
   shift
+  local targets=()
+  local target
+  for target in ${KBX_TARGETS:-}; do
+    targets+=(--target "$target")
+  done
   cmake -S "$KBX_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$build_dir" -j"$(nproc)"
+  cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"
 }
