@@ -86,8 +86,11 @@ bool StartTesting(GameState& state, Frontend& frontend, int16_t i) {
   p.Stage = kStageTesting;
   ReleaseStaff(state.Programmers, i);
   ReleaseStaff(state.Designers, i);
-  // A reusable engine lifts the firm's own technology as soon as development is complete.
-  if (p.Compatible != 0) state.CurTech = Clamp16(static_cast<int64_t>(state.CurTech) + p.Tech);
+  // A reusable engine carries the firm's best technology as soon as development is complete:
+  // the engine is as good as the best game built on it, never better than the technology
+  // that exists, so it ages as MaxTech grows. (Adding each game's technology to the engine's
+  // would double it with every compatible game and soon leave MaxTech far behind.)
+  if (p.Compatible != 0) state.CurTech = std::max(state.CurTech, Clamp16(p.Tech));
 
   const std::string name = p.Name;
   const std::optional<std::string> reply = frontend.AskText(

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/new_project.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"
 
@@ -173,7 +174,7 @@ TEST(StageScan, CompleteProjectEntersTestingWithTheChosenTesters) {
 
   EXPECT_EQ(state.Projects[p].Stage, kStageTesting);
   EXPECT_EQ(state.Projects[p].BetaWeeks, 3);
-  EXPECT_EQ(state.CurTech, 50);
+  EXPECT_EQ(state.CurTech, 40);  // the engine carries the better technology
   EXPECT_EQ(test::NamesOf(state.Programmers), (std::vector<std::string>{"P1", "P2", "P3"}));
   EXPECT_EQ(ProjectsOf(state.Programmers), (std::vector<int16_t>{0, 1, 0}));
   EXPECT_EQ(ProjectsOf(state.Designers), (std::vector<int16_t>{0}));
@@ -188,15 +189,65 @@ TEST(StageScan, CompleteProjectEntersTestingWithTheChosenTesters) {
             (std::vector<std::string>{"AskText:Beta-testing", "ChooseRows:Choose testers"}));
 }
 
-TEST(StageScan, CompatibleEngineStopsAtTheEdgeOfTheTechnologyField) {
-  GameState state = SimState();
-  state.CurTech = 32000;
-  const int16_t p = CompleteProject(state, "Gem");
-  state.Projects[p].Compatible = -1;
-  state.Projects[p].Tech = 5000;
-  ScriptedFrontend frontend;
-  StageScan(state, frontend);
-  EXPECT_EQ(state.CurTech, 32767);
+TEST(StageScan, CompatibleEngineTakesTheBetterTechnologyOnly) {
+  struct Case {
+    int16_t curTech;
+    int32_t tech;
+    bool compatible;
+    int16_t expected;
+  } cases[] = {
+      {10, 40, true, 40},           // a better game lifts the engine to its level
+      {60, 40, true, 60},           // a weaker one leaves it where it is
+      {60, 40, false, 60},          // an engine not kept changes nothing
+      {30000, 40000, true, 32767},  // a 32-bit technology stops at the field's edge
+      {-5, -400000, true, -5},      // and so does a negative one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.curTech) + " with " + std::to_string(c.tech));
+    GameState state = SimState();
+    state.CurTech = c.curTech;
+    const int16_t p = CompleteProject(state, "Gem");
+    state.Projects[p].Compatible = c.compatible ? -1 : 0;
+    state.Projects[p].Tech = c.tech;
+    ScriptedFrontend frontend;
+    StageScan(state, frontend);
+    EXPECT_EQ(state.CurTech, c.expected);
+  }
+}
+
+// The engine's technology cannot run away: a firm that builds one compatible game after
+// another, each at the lowest technology the new-project box allows (or the highest), never
+// sees that lowest technology pass 100%, and it falls again as the best technology grows.
+TEST(StageScan, AChainOfCompatibleGamesNeverLiftsTheLowestTechnologyAbove100) {
+  for (const double chosen : {-1.0, 100.0}) {  // -1: the lowest the box allows
+    SCOPED_TRACE(chosen);
+    GameState state = SimState();
+    state.MaxTech = 50;
+    state.CurTech = 10;
+    state.CurCash = 1000000;
+    state.tuning.BasePoints = 100;
+    std::vector<int> lowest;
+    for (int game = 0; game < 12; ++game) {
+      NewProjectInput input;
+      input.tech = chosen < 0 ? TechMinimum(state) : chosen;
+      input.compatible = true;
+      input.name = "Engine" + std::to_string(game);
+      const NewProjectResult made = CreateProject(state, input);
+      ASSERT_TRUE(made.refusal.empty()) << made.refusal;
+      Project& p = state.Projects[made.project];
+      p.Stage = kStageContract;
+      p.PrgDone = p.PrgNeeded;
+      p.DesDone = p.DesNeeded;
+      ScriptedFrontend frontend;  // no weeks of testing: released at once
+      StageScan(state, frontend);
+      ASSERT_EQ(p.Stage, kStageReleased);
+      lowest.push_back(TechMinimum(state));
+      EXPECT_LE(state.CurTech, state.MaxTech);
+      state.MaxTech = static_cast<int16_t>(state.MaxTech + 7);  // the best technology grows
+    }
+    for (int t0 : lowest) EXPECT_LE(t0, 100);
+    EXPECT_LT(TechMinimum(state), 100) << "the engine ages as the best technology grows";
+  }
 }
 
 TEST(StageScan, BetaDurationThreeFinishesInTheFourthTurnAfter) {

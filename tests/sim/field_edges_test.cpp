@@ -171,7 +171,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
     EndOfTurn(s, ui);
     return {s.MaxTech};
   };
-  // A compatible project entering testing lifts the firm's technology by its own.
+  // A compatible project entering testing lifts the firm's technology to its own.
   auto curTech = [&folder](int64_t start, int64_t tech) -> std::vector<int64_t> {
     GameState s = SimState();
     s.folder = folder.path();
@@ -249,11 +249,11 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
       {"MaxTech one beyond", kMax16, 1, kMax16, kMax16, maxTech},
       {"MaxTech to the minimum", kMin16 + 3, -3, kMin16, kMin16, maxTech},
       {"MaxTech one beyond the minimum", kMin16, -1, kMin16, kMin16, maxTech},
-      {"CurTech to the maximum", kMax16 - 5, 5, kMax16, kMax16, curTech},
-      {"CurTech one beyond", kMax16, 1, kMax16, kMax16, curTech},
+      {"CurTech to the maximum", kMax16 - 5, kMax16, kMax16, kMax16, curTech},
+      {"CurTech at the maximum", kMax16, 1, kMax16, kMax16, curTech},
       {"CurTech from a 32-bit technology", 0, kMax32, kMax16, kMax16, curTech},
-      {"CurTech to the minimum", kMin16 + 5, -5, kMin16, kMin16, curTech},
-      {"CurTech one beyond the minimum", kMin16, -1, kMin16, kMin16, curTech},
+      {"CurTech at the minimum", kMin16, -5, kMin16, kMin16, curTech},
+      {"CurTech from a 32-bit minimum", kMin16, kMin32, kMin16, kMin16, curTech},
       {"A game's Tech from a 32-bit technology", 0, kMax32, kMax16, kMax16, gameTech},
       {"A game's Tech from a 32-bit minimum", 0, kMin32, kMin16, kMin16, gameTech},
       {"Scores at the largest weights", 0, kMax16, 1, kMax16, scores},
