@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,40 @@ struct Reviewer {
   float BugLevel = 0;
 };
 
+// The firm's history: one row for every week played (core/history.h records it). It draws
+// no random number and the rules never read it.
+struct HistoryGame {  // one of the firm's own released games in one week
+  int16_t game = 0;   // index in Games
+  int32_t weekSales = 0;
+  int32_t circulation = 0;  // copies left
+  int32_t takings = 0;
+};
+
+// One week of the firm. The cash and the budget are the week's final standing: what the turn
+// left, brought up to date with what the player booked before the next turn began.
+struct HistoryWeek {
+  CurDate date;
+  int32_t cash = 0;
+  BudgetTable budget;  // all eight rows, with their week, month and year totals
+  int16_t gamesOnMarket = 0;
+  int16_t gamesInStock = 0;
+  // The firm's own released games this week: History::games[firstGame, firstGame + ownGames).
+  uint32_t firstGame = 0;
+  uint32_t ownGames = 0;
+};
+
+struct History {
+  std::vector<HistoryWeek> weeks;
+  std::vector<HistoryGame> games;  // the own games of every week, week after week
+  // Set when the game was loaded without its history: the weeks up to this date (the loaded
+  // week included) are not known.
+  std::optional<CurDate> unknownUntil;
+
+  std::span<const HistoryGame> GamesOf(const HistoryWeek& week) const {
+    return {games.data() + week.firstGame, week.ownGames};
+  }
+};
+
 // Tables that the game counts from 1 keep an unused element 0, so that an index reads as in
 // the rules: Projects[1] is the first project, Publishers[10] the last publisher.
 struct GameState {
@@ -184,6 +220,11 @@ struct GameState {
   // kbx.ini, and whether the Hall of Fame may be written back to kbx.ini.
   std::string skillOverride;
   bool writeHallOfFame = true;
+
+  // The firm's history, and whether the turn records it (a test turns it off to show that
+  // the history changes nothing).
+  History history;
+  bool recordHistory = true;
 
   // True while EndOfTurn runs; a second turn never starts inside a running one.
   bool turnRunning = false;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/history_file.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
@@ -423,6 +424,9 @@ bool LoadGame(GameState& state, std::string* error) {
   if (!ReadSavedGameText(contents, name, loaded, error)) return false;
 
   loaded.Developers[0] = loaded.FirmName;
+  // The firm's history comes from its own file beside the save; without a sound one it starts
+  // at the loaded week.
+  LoadHistory(loaded, *path);
   state = std::move(loaded);
   return true;
 }

@@ -54,7 +54,8 @@ void ReInitGame(GameState& state);
 
 // Loads the saved game into the running game. The whole file is read into a fresh copy
 // first; only a file that reads cleanly to its end replaces the running game. False (with
-// `error` set, naming the file and the line) otherwise, and `state` is untouched.
+// `error` set, naming the file and the line) otherwise, and `state` is untouched. The firm's
+// history is read from its own file beside the save (LoadHistory).
 // Loaded projects are not engine-compatible: the file does not say, and a project that
 // wrongly raised the firm's technology could not be undone.
 [[nodiscard]] bool LoadGame(GameState& state, std::string* error = nullptr);

@@ -1,6 +1,7 @@
 #include "sim/turn.h"
 
 #include "core/budget.h"
+#include "core/history.h"
 #include "core/names.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
@@ -77,6 +78,8 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   if (state.turnRunning) return TurnResult::kNotStarted;
   TurnGuard guard(state);
 
+  // What the player booked since the last turn belongs to the week that is ending.
+  if (state.recordHistory) CloseWeek(state);
   AdvanceCalendar(state);
   frontend.ShowDate(DateText(state.curDate));
   frontend.Repaint();
@@ -97,6 +100,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   const int32_t cost = RunningCosts(state);
   if (state.CurCash < cost) {
     frontend.Message("You are bankrupt. Game over.", kProgramTitle, Icon::kNone);
+    if (state.recordHistory) RecordWeek(state);  // the firm's last week
     return TurnResult::kBankrupt;
   }
   Spend(state, &BudgetTable::OtherLosses, cost);
@@ -105,6 +109,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   state.MaxTech = Clamp16(static_cast<int64_t>(state.MaxTech) + state.tuning.TechSpeed);
   frontend.ShowCash(CashText(state.CurCash));
   if (IsHallOfFameWeek(state)) HallOfFame(state, frontend);
+  if (state.recordHistory) RecordWeek(state);
   return TurnResult::kContinue;
 }
 

@@ -14,6 +14,7 @@
 #include "core/names.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
+#include "core/history_file.h"
 #include "core/saved_game.h"
 #include "market/rankings.h"
 #include "sim/turn.h"
@@ -271,8 +272,11 @@ void MainForm::SaveCommand() {
   frontend_.Repaint();
   std::string error;
   const bool saved = SaveGame(state_, &error);
+  // The firm's history goes beside the save, right after it; the save stands either way.
+  const bool historyKept = saved && SaveHistory(state_);
   frontend_.EndWait();
   if (!saved) frontend_.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
+  if (saved && !historyKept) frontend_.Message(kHistoryNotKept, "Saving...", Icon::kWarning);
 }
 
 void MainForm::LoadCommand() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/history_file.h"
 #include "core/new_game.h"
 #include "core/staff.h"
 #include "sim/turn.h"
@@ -124,7 +125,7 @@ TEST(Autoplay, APlayedGameNeverWritesToTheGameFolder) {
   options.years = 21;  // past the Hall of Fame year of the shipped data
   const autoplay::PlayResult result = autoplay::PlayGame(options);
   EXPECT_EQ(dir.Read("kbx.ini"), before);
-  EXPECT_EQ(result.weeklyCash.size(), static_cast<size_t>(result.weeks));
+  EXPECT_EQ(result.history.weeks.size(), static_cast<size_t>(result.weeks));
   EXPECT_TRUE(result.bankrupt || result.reachedHallOfFame);
 }
 
@@ -136,9 +137,10 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
   options.skill = "<HARD>";
   options.seed = 11;
   options.years = 3;
-  const auto first = autoplay::PlayGame(options);
-  const auto second = autoplay::PlayGame(options);
-  EXPECT_EQ(first.weeklyCash, second.weeklyCash);
+  GameState firstState, secondState;
+  const auto first = autoplay::PlayGame(options, &firstState);
+  const auto second = autoplay::PlayGame(options, &secondState);
+  EXPECT_EQ(HistoryText(firstState), HistoryText(secondState));
   EXPECT_EQ(first.released, second.released);
 }
 

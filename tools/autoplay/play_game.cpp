@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/history.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
@@ -32,7 +33,6 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
     strategy->PlayWeek(*state);
     const TurnResult turn = EndOfTurn(*state, frontend);
     ++result.weeks;
-    result.weeklyCash.push_back(state->CurCash);
     if (turn == TurnResult::kBankrupt) {
       result.bankrupt = true;
       break;
@@ -55,6 +55,9 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
       result.bestStars = game.Rating;
     }
   }
+  // The last week ends here: nothing more is booked in it.
+  CloseWeek(*state);
+  result.history = state->history;
   if (finalState != nullptr) *finalState = std::move(*state);
   return result;
 }

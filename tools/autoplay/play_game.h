@@ -28,7 +28,7 @@ struct PlayResult {
   int released = 0;  // the player's games on the market
   int32_t bestTakings = 0;
   int16_t bestStars = 0;
-  std::vector<int32_t> weeklyCash;  // the cash after every turn
+  History history;  // the firm's history: one row for every turn played
 };
 
 // Plays one game. kbx.ini and the name files are read, never written: the Hall of Fame and

@@ -24,13 +24,14 @@ bool DrawCashChart(const std::string& path, const std::string& title,
   double lowest = 0, highest = 1, longest = 1;
   for (const auto& r : results) {
     auto* series = new QLineSeries();
-    for (size_t w = 0; w < r.weeklyCash.size(); ++w) {
+    for (size_t w = 0; w < r.history.weeks.size(); ++w) {
       const double year = 1980.0 + static_cast<double>(w + 1) / 48.0;
-      series->append(year, r.weeklyCash[w]);
-      lowest = std::min(lowest, static_cast<double>(r.weeklyCash[w]));
-      highest = std::max(highest, static_cast<double>(r.weeklyCash[w]));
+      const double cashNow = r.history.weeks[w].cash;
+      series->append(year, cashNow);
+      lowest = std::min(lowest, cashNow);
+      highest = std::max(highest, cashNow);
     }
-    longest = std::max(longest, static_cast<double>(r.weeklyCash.size()) / 48.0);
+    longest = std::max(longest, static_cast<double>(r.history.weeks.size()) / 48.0);
     QPen pen(QColor(r.bankrupt ? 200 : 20, r.bankrupt ? 40 : 110, r.bankrupt ? 40 : 200, 110));
     pen.setWidthF(1.2);
     series->setPen(pen);

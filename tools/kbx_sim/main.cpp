@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
       play.years = options->years;
       try {
         results[static_cast<size_t>(r)] = kbx::autoplay::PlayGame(play);
+        // The weekly history is kept only for the CSV file and the chart.
+        if (options->csv.empty() && options->chart.empty())
+          results[static_cast<size_t>(r)].history = {};
       } catch (const std::exception& e) {
         std::lock_guard<std::mutex> lock(failureMutex);
         failure = e.what();

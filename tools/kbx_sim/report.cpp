@@ -64,10 +64,21 @@ bool WriteCsv(const std::string& path, const std::vector<autoplay::PlayResult>& 
     error = "cannot write " + path;
     return false;
   }
-  out << "seed,week,cash\n";
-  for (const auto& r : results)
-    for (size_t w = 0; w < r.weeklyCash.size(); ++w)
-      out << r.seed << ',' << (w + 1) << ',' << r.weeklyCash[w] << '\n';
+  // One line for every week of the firm's history: the cash, the market and the week's
+  // budget rows.
+  out << "seed,week,cash,date,games_on_market,games_in_stock,sales,advances,wages,"
+         "project_developing,other_losses,total_revenue,total_expenditure,total_profit\n";
+  for (const auto& r : results) {
+    for (size_t w = 0; w < r.history.weeks.size(); ++w) {
+      const HistoryWeek& week = r.history.weeks[w];
+      const BudgetTable& b = week.budget;
+      out << r.seed << ',' << (w + 1) << ',' << week.cash << ',' << DateText(week.date) << ','
+          << week.gamesOnMarket << ',' << week.gamesInStock << ',' << b.SalesIncome.Week << ','
+          << b.Advances.Week << ',' << b.Wages.Week << ',' << b.ProjectDeveloping.Week << ','
+          << b.OtherLosses.Week << ',' << b.TotalRevenue.Week << ',' << b.TotalExpenditure.Week
+          << ',' << b.TotalProfit.Week << '\n';
+    }
+  }
   out.close();
   if (!out) {
     error = "cannot write " + path;

@@ -1,0 +1,45 @@
+// The history file: the firm's history kept beside the saved game, under the save's name plus
+// its own ending. The saved game itself stays exactly as it is; a history file that is
+// missing, damaged or of another game never stands in the way of a load.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/file_replace.h"
+#include "core/game_state.h"
+
+namespace kbx {
+
+// The history file sits beside the saved game, under its name plus this ending.
+inline constexpr std::string_view kHistorySuffix = ".history";
+
+// The one line the player reads when the history could not be written beside the save.
+inline constexpr std::string_view kHistoryNotKept =
+    "The game was saved, but its history (the statistics of the weeks played) was not kept.";
+
+// The history file beside the saved game `savePath`.
+std::filesystem::path HistoryPath(const std::filesystem::path& savePath);
+
+// The whole history file of `state`, the current week brought up to date (see CloseWeek).
+std::string HistoryText(const GameState& state);
+
+// Reads a history file's `contents` for the game `loaded` (the saved game just read). False
+// (with `why` set) when the file is damaged or belongs to another game: it must end at the
+// loaded game's date, name the same firm, run week after week, and name only the firm's own
+// games. `history` is set only on success.
+[[nodiscard]] bool ReadHistoryText(std::string_view contents, const GameState& loaded,
+                                   History& history, std::string* why = nullptr);
+
+// Writes the history beside the saved game, by the same whole-file replacement as the save.
+// False (with `error` set) when it could not be written; the saved game is never touched.
+[[nodiscard]] bool SaveHistory(const GameState& state, std::string* error = nullptr,
+                               WriteFaults* faults = nullptr);
+
+// Gives the freshly loaded game `loaded` the history kept beside `savePath`. A missing,
+// damaged or foreign history file is left aside: the history then starts at the loaded week,
+// the weeks before it not known.
+void LoadHistory(GameState& loaded, const std::filesystem::path& savePath);
+
+}  // namespace kbx
