@@ -32,9 +32,10 @@ std::vector<int16_t> Rank(const GameState& state, Key key, Filter passes) {
 
 std::string Stars(int16_t rating) { return std::string(std::max<int16_t>(rating, 0), '*'); }
 
-// " Crc:12K" while copies are left, " SOLD" afterwards.
+// " Crc:12" while copies are left, " SOLD" afterwards. A circulation counts single copies,
+// so the number carries no "K".
 std::string Circulation(const MarketGame& g) {
-  return g.Circulation != 0 ? " Crc:" + std::to_string(g.Circulation) + "K" : " SOLD";
+  return g.Circulation != 0 ? " Crc:" + std::to_string(g.Circulation) : " SOLD";
 }
 
 std::string Genre(const MarketGame& g) {

@@ -32,7 +32,7 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   AddValueLabel(this, "lblProfit", 2280, 1200, 2295, 255)
       ->setText("Your profit(%): " + QString::number(OfferProfitPercent(terms.share)));
   AddValueLabel(this, "lblCirculation", 2280, 1560, 2295, 255)
-      ->setText("Circulation: " + QString::number(terms.circulation) + "K");
+      ->setText("Circulation: " + QString::number(terms.circulation));  // copies, not thousands
 
   auto* agreePicture = new PictureButton(this, "Image1", "Agree", 120, 2280, 2175, 375);
   agreePicture->LoadPicture(state, "BPBAgree");

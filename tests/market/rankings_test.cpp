@@ -60,11 +60,11 @@ TEST_F(RankingsTest, LinesReadAsThePlayerSeesThem) {
   s.Games[2].Publisher = 5;
   s.Games[2].WeekSales = 2;
   EXPECT_EQ(Top10(s),
-            "Alpha(Beta/Gamma)- 900 Crc:12K (Shooter) ***\r\n"
+            "Alpha(Beta/Gamma)- 900 Crc:12 (Shooter) ***\r\n"
             "Omega(Rival/Pub5)- 25 SOLD (Shooter) ");
   EXPECT_EQ(Top10BS(s), "Alpha(Beta/Gamma)- 7 (Shooter) ***\r\nOmega(Rival/Pub5)- 2 (Shooter) ");
   EXPECT_EQ(Top10Publisher(s, 5), "Omega(Rival/Pub5)- 25 SOLD (Shooter) ");
-  EXPECT_EQ(GamesInformation(s), "Alpha(Gamma) - 450 Crc:12K (Shooter) ***");
+  EXPECT_EQ(GamesInformation(s), "Alpha(Gamma) - 450 Crc:12 (Shooter) ***");
 }
 
 TEST_F(RankingsTest, EqualKeysPutTheLaterGameFirst) {
@@ -120,14 +120,14 @@ TEST_F(RankingsTest, InformationListsThePlayersGamesInOrder) {
   Add("Theirs", 999).Developer = 3;
   Add("Second", 27, 0).ProfitShare = 0.25f;  // 6.75
   EXPECT_EQ(GamesInformation(s),
-            "First(Gamma) - 12 Crc:12K (Shooter) ***\r\nSecond(Gamma) - 7 SOLD (Shooter) ***");
+            "First(Gamma) - 12 Crc:12 (Shooter) ***\r\nSecond(Gamma) - 7 SOLD (Shooter) ***");
 }
 
 TEST_F(RankingsTest, UnknownFirmsShowNoName) {
   MarketGame& g = Add("Stray", 10);
   g.Developer = 42;
   g.Publisher = -3;
-  EXPECT_EQ(Top10(s), "Stray(/)- 10 Crc:12K (Shooter) ***");
+  EXPECT_EQ(Top10(s), "Stray(/)- 10 Crc:12 (Shooter) ***");
 }
 
 }  // namespace

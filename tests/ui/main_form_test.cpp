@@ -341,7 +341,7 @@ TEST_F(MainFormTest, RankingsAndInformationShowTheirTexts) {
   QTest::keyClick(form.get(), Qt::Key_I);
   ASSERT_EQ(ui.MessageTitles(),
             (std::vector<std::string>{"Top 10", "Top 10", "Games information"}));
-  EXPECT_TRUE(ui.messages[0].text.starts_with("Alpha(Acme/Pub One)- 900 Crc:12K"));
+  EXPECT_TRUE(ui.messages[0].text.starts_with("Alpha(Acme/Pub One)- 900 Crc:12"));
 }
 
 TEST_F(MainFormTest, DateLabelShowsTheExpoSchedule) {

@@ -50,7 +50,7 @@ TEST_F(PublisherFormTest, ShowsTheTermsItIsGiven) {
   EXPECT_EQ(Text(form, "lblAdvance"), "Advance Fee: 4321");
   EXPECT_EQ(Text(form, "lblPrice"), "Price: 39");
   EXPECT_EQ(Text(form, "lblProfit"), "Your profit(%): 46");
-  EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: 120K");
+  EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: 120");
   EXPECT_EQ(form.findChild<QWidget*>("Frame1")->property("title").toString(), "Information");
   EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 0, 0));
   EXPECT_EQ(form.size(), QSize(4680 / 15, 2715 / 15));
@@ -76,7 +76,7 @@ TEST_F(PublisherFormTest, NegativeTermsOfAPoorPublisherShowTheirSign) {
   terms_.circulation = -3;
   PublisherForm form(state_, terms_);
   EXPECT_EQ(Text(form, "lblAdvance"), "Advance Fee: -250");
-  EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: -3K");
+  EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: -3");
 }
 
 TEST_F(PublisherFormTest, AgreePictureAcceptsDisagreePictureAndClosingRefuse) {
