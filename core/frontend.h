@@ -13,6 +13,21 @@ namespace kbx {
 enum class Icon { kNone, kInformation, kWarning, kQuestion };
 enum class Buttons { kOkCancel, kYesNo };
 
+// What a question asks. The rule passes it along with the question's words, so the automatic
+// player and the tests answer by the kind and a reworded question still gets the same answer.
+enum class Ask {
+  kPlayerName,   // text: the player's name at a new game
+  kFirmName,     // text: the firm's name at a new game
+  kBetaWeeks,    // text: weeks of beta-testing for a finished project
+  kProgrammers,  // rows: programmers for a project
+  kDesigners,    // rows: designers for a project
+  kTesters,      // rows: testers for a project in beta-testing
+  kExpoGames,    // rows: games to show at an exhibition
+  kSave,         // confirm: replace the previous save
+  kLoad,         // confirm: load the saved game
+  kQuit,         // confirm: end the program
+};
+
 // The caption of messages that have no title of their own.
 inline constexpr std::string_view kProgramTitle = "kbx";
 
@@ -35,12 +50,13 @@ class Frontend {
   // A message box with an OK button.
   virtual void Message(std::string_view text, std::string_view title, Icon icon) = 0;
   // OK/Cancel or Yes/No; true for OK or Yes. Closing the box answers false.
-  virtual bool Confirm(std::string_view text, std::string_view title, Buttons buttons) = 0;
+  virtual bool Confirm(Ask kind, std::string_view text, std::string_view title,
+                       Buttons buttons) = 0;
   // A line-input box; nullopt when cancelled or closed.
-  virtual std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
-                                             std::string_view reply) = 0;
+  virtual std::optional<std::string> AskText(Ask kind, std::string_view prompt,
+                                             std::string_view title, std::string_view reply) = 0;
   // The multi-selection list: the chosen rows (0-based, ascending). Closing chooses nobody.
-  virtual std::vector<int> ChooseRows(std::string_view caption,
+  virtual std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                                       const std::vector<std::string>& rows) = 0;
   // The publisher's offer dialog; true when the player agrees. Closing refuses.
   virtual bool Offer(const OfferTerms& terms) = 0;

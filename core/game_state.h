@@ -209,12 +209,9 @@ struct GameState {
   std::string ExpoNotice;
 
   // Hand-over values of the selection list and the offer dialog.
-  int16_t SelectMode = 0;
   std::string SelectCaption;
-  int16_t SelectProject = 0;
   int16_t OfferPublisher = 0;
   int16_t OfferProject = 0;
-  bool OfferAccepted = false;
 
   // Set by the headless simulator: the difficulty section to play instead of the one named in
   // kbx.ini, and whether the Hall of Fame may be written back to kbx.ini.

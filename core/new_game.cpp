@@ -95,9 +95,11 @@ bool InitGame(GameState& state, Frontend& frontend) {
     return false;
   }
 
-  std::optional<std::string> name = frontend.AskText("Enter your name:", "LogIn", "");
+  std::optional<std::string> name =
+      frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", "");
   state.PlayerName = name && !name->empty() ? *name : "Tamsin";
-  std::optional<std::string> firm = frontend.AskText("Enter firm name:", "LogIn", "");
+  std::optional<std::string> firm =
+      frontend.AskText(Ask::kFirmName, "Enter firm name:", "LogIn", "");
   state.FirmName = firm && !firm->empty() ? *firm : "Corvalin";
   // Names typed by the player stay on one line: the saved game holds one value a line.
   for (std::string* text : {&state.PlayerName, &state.FirmName})

@@ -87,11 +87,9 @@ bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project)
   if (project < 0 || project > state.ProjCount()) return false;
   if (state.Projects[project].Stage == kStageTesting) return false;
   ReleaseTeam(state, mode, project);
-  state.SelectProject = project;
-  state.SelectMode = static_cast<int16_t>(mode);
   state.SelectCaption = TeamCaption(mode);
   const std::vector<int> rows =
-      frontend.ChooseRows(state.SelectCaption, SelectionRows(state, mode));
+      frontend.ChooseRows(SelectionKind(mode), state.SelectCaption, SelectionRows(state, mode));
   ApplyStaffSelection(state, mode, project, rows);
   return true;
 }

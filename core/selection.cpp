@@ -33,6 +33,19 @@ std::vector<int> FreeRows(const GameState& state, int mode) {
   return rows;
 }
 
+Ask SelectionKind(int mode) {
+  switch (mode) {
+    case kSelectDesigners:
+      return Ask::kDesigners;
+    case kSelectTesters:
+      return Ask::kTesters;
+    case kSelectGames:
+      return Ask::kExpoGames;
+    default:
+      return Ask::kProgrammers;
+  }
+}
+
 std::vector<std::string> SelectionRows(const GameState& state, int mode) {
   std::vector<std::string> rows;
   if (const std::vector<std::string>* staff = StaffFor(state, mode)) {

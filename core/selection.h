@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/frontend.h"
 #include "core/game_state.h"
 
 namespace kbx {
@@ -18,6 +19,9 @@ inline constexpr int kSelectProgrammers = 1;
 inline constexpr int kSelectDesigners = 2;
 inline constexpr int kSelectTesters = 3;
 inline constexpr int kSelectGames = 5;
+
+// The question the list asks in a mode (programmers, designers, testers, exhibition games).
+Ask SelectionKind(int mode);
 
 // The texts of the list's rows: a member's name, followed by " (Occupied)" when he works on
 // a project (modes 1 to 3), or the names of the projects in stage 2 (mode 5). Any other mode

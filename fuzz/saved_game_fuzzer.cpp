@@ -37,12 +37,13 @@ constexpr std::string_view kIni =
 class WillingPlayer : public kbx::Frontend {
  public:
   void Message(std::string_view, std::string_view, kbx::Icon) override {}
-  bool Confirm(std::string_view, std::string_view, kbx::Buttons) override { return true; }
-  std::optional<std::string> AskText(std::string_view, std::string_view,
+  bool Confirm(kbx::Ask, std::string_view, std::string_view, kbx::Buttons) override { return true; }
+  std::optional<std::string> AskText(kbx::Ask, std::string_view, std::string_view,
                                      std::string_view) override {
     return "2";
   }
-  std::vector<int> ChooseRows(std::string_view, const std::vector<std::string>& rows) override {
+  std::vector<int> ChooseRows(kbx::Ask, std::string_view,
+                              const std::vector<std::string>& rows) override {
     std::vector<int> all;
     for (size_t i = 0; i < rows.size(); ++i) all.push_back(static_cast<int>(i));
     return all;

@@ -94,15 +94,14 @@ bool StartTesting(GameState& state, Frontend& frontend, int16_t i) {
 
   const std::string name = p.Name;
   const std::optional<std::string> reply = frontend.AskText(
-      "Developing of " + name + " finished. Enter duration of beta-testing.", "Beta-testing", "0");
+      Ask::kBetaWeeks, "Developing of " + name + " finished. Enter duration of beta-testing.",
+      "Beta-testing", "0");
   // The windows opened below may change the projects; look the project up afresh.
   state.Projects[i].BetaWeeks = BetaWeeksFromReply(reply);
   if (state.Projects[i].BetaWeeks > 0) {
-    state.SelectMode = kSelectTesters;
-    state.SelectProject = i;
     state.SelectCaption = "Choose testers";
-    const std::vector<int> rows =
-        frontend.ChooseRows(state.SelectCaption, SelectionRows(state, kSelectTesters));
+    const std::vector<int> rows = frontend.ChooseRows(Ask::kTesters, state.SelectCaption,
+                                                      SelectionRows(state, kSelectTesters));
     ApplyStaffSelection(state, kSelectTesters, i, rows);
     return false;
   }

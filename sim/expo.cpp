@@ -23,11 +23,9 @@ void ExhibitionCheck(GameState& state, Frontend& frontend) {
                        Icon::kNone);
       continue;
     }
-    state.SelectMode = kSelectGames;
-    state.SelectProject = e;
     state.SelectCaption = "Select games";
-    const std::vector<int> rows =
-        frontend.ChooseRows(state.SelectCaption, SelectionRows(state, kSelectGames));
+    const std::vector<int> rows = frontend.ChooseRows(Ask::kExpoGames, state.SelectCaption,
+                                                      SelectionRows(state, kSelectGames));
     ShowSelectedGames(state, frontend, rows);
   }
 }
@@ -39,8 +37,7 @@ void ShowSelectedGames(GameState& state, Frontend& frontend, std::vector<int> ro
   for (int row : rows) {
     const int16_t project = ReadyProjectForRow(state, row, taken);
     if (project == 0) continue;
-    AskPublishers(state, frontend, project);
-    if (state.Projects[project].Stage != kStageReady) ++taken;
+    if (AskPublishers(state, frontend, project)) ++taken;
   }
 }
 
@@ -55,18 +52,20 @@ double OfferChance(const GameState& state, int16_t project) {
   return std::max(chance, 0.01);
 }
 
-void AskPublishers(GameState& state, Frontend& frontend, int16_t project) {
-  if (project < 1 || project > state.ProjCount()) return;
-  state.OfferAccepted = false;
+bool AskPublishers(GameState& state, Frontend& frontend, int16_t project) {
+  if (project < 1 || project > state.ProjCount()) return false;
   for (int16_t k = 1; k <= kPublisherCount; ++k) {
     if (OfferChance(state, project) > state.rng.R()) {
       state.OfferPublisher = k;
       state.OfferProject = project;
       const OfferTerms terms = DrawOfferTerms(state, k, project);
-      if (frontend.Offer(terms)) AcceptOffer(state, frontend, terms);
+      if (frontend.Offer(terms)) {
+        AcceptOffer(state, frontend, terms);
+        return true;
+      }
     }
-    if (state.OfferAccepted) break;
   }
+  return false;
 }
 
 int32_t OfferProfitPercent(float share) {
@@ -106,7 +105,6 @@ void AcceptOffer(GameState& state, Frontend& frontend, const OfferTerms& terms) 
       static_cast<double>(state.tuning.PubAdvFee) + static_cast<double>(state.tuning.PubCrc);
   const double copies = terms.circulation == 0 ? 0.0 : terms.circulation / factors;
   publisher.Money = ToInt32(static_cast<double>(publisher.Money) - copies);
-  state.OfferAccepted = true;
 }
 
 }  // namespace kbx

@@ -24,8 +24,8 @@ void ShowSelectedGames(GameState& state, Frontend& frontend, std::vector<int> ro
 double OfferChance(const GameState& state, int16_t project);
 
 // Asks publishers 1 to 10 in turn about the project; each one whose draw falls under the
-// chance makes an offer. The asking stops when the player accepts one.
-void AskPublishers(GameState& state, Frontend& frontend, int16_t project);
+// chance makes an offer. The asking stops when the player accepts one; true when he did.
+bool AskPublishers(GameState& state, Frontend& frontend, int16_t project);
 
 // The whole percentage shown for the firm's share of the price (0.456 gives 46): the share is
 // single precision, and so is its product with 100; halves go to even.

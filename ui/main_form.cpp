@@ -229,8 +229,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
     return;
   }
   bool quit = false;
-  RunCommand(
-      [this, &quit] { quit = frontend_.Confirm("Are you sure???", "Quit???", Buttons::kYesNo); });
+  RunCommand([this, &quit] {
+    quit = frontend_.Confirm(Ask::kQuit, "Are you sure???", "Quit???", Buttons::kYesNo);
+  });
   if (!quit) {
     event->ignore();
     return;
@@ -265,8 +266,8 @@ void MainForm::EndOfTurnCommand() {
 }
 
 void MainForm::SaveCommand() {
-  if (!frontend_.Confirm("Are you sure? This action replaces your previous save!", "Saving...",
-                         Buttons::kOkCancel))
+  if (!frontend_.Confirm(Ask::kSave, "Are you sure? This action replaces your previous save!",
+                         "Saving...", Buttons::kOkCancel))
     return;
   frontend_.BeginWait();
   frontend_.Repaint();
@@ -280,7 +281,7 @@ void MainForm::SaveCommand() {
 }
 
 void MainForm::LoadCommand() {
-  if (!frontend_.Confirm("Are you sure?", "Load game...", Buttons::kOkCancel)) return;
+  if (!frontend_.Confirm(Ask::kLoad, "Are you sure?", "Load game...", Buttons::kOkCancel)) return;
   frontend_.BeginWait();
   frontend_.Repaint();
   std::string error;
@@ -293,7 +294,7 @@ void MainForm::LoadCommand() {
 }
 
 void MainForm::QuitCommand() {
-  if (frontend_.Confirm("Are you sure???", "Quit???", Buttons::kYesNo)) EndGame();
+  if (frontend_.Confirm(Ask::kQuit, "Are you sure???", "Quit???", Buttons::kYesNo)) EndGame();
 }
 
 void MainForm::HireCommand() {

@@ -97,7 +97,7 @@ void QtFrontend::Message(std::string_view text, std::string_view title, Icon ico
   box.exec();
 }
 
-bool QtFrontend::Confirm(std::string_view text, std::string_view title, Buttons buttons) {
+bool QtFrontend::Confirm(Ask, std::string_view text, std::string_view title, Buttons buttons) {
   const bool yesNo = buttons == Buttons::kYesNo;
   QMessageBox box(
       yesNo ? QMessageBox::Question : QMessageBox::NoIcon, Title(title), PlainText(text),
@@ -110,7 +110,7 @@ bool QtFrontend::Confirm(std::string_view text, std::string_view title, Buttons 
   return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
-std::optional<std::string> QtFrontend::AskText(std::string_view prompt, std::string_view title,
+std::optional<std::string> QtFrontend::AskText(Ask, std::string_view prompt, std::string_view title,
                                                std::string_view reply) {
   QInputDialog dialog(DialogParent());
   dialog.setInputMode(QInputDialog::TextInput);
@@ -121,7 +121,7 @@ std::optional<std::string> QtFrontend::AskText(std::string_view prompt, std::str
   return dialog.textValue().toStdString();
 }
 
-std::vector<int> QtFrontend::ChooseRows(std::string_view caption,
+std::vector<int> QtFrontend::ChooseRows(Ask, std::string_view caption,
                                         const std::vector<std::string>& rows) {
   // The list gives no rows unless the player pressed its OK.
   SelectForm form(state_, Q(caption), rows, DialogParent());

@@ -24,10 +24,10 @@ class QtFrontend : public Frontend {
   void SetMainWindow(MainForm* window);
 
   void Message(std::string_view text, std::string_view title, Icon icon) override;
-  bool Confirm(std::string_view text, std::string_view title, Buttons buttons) override;
-  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
+  bool Confirm(Ask kind, std::string_view text, std::string_view title, Buttons buttons) override;
+  std::optional<std::string> AskText(Ask kind, std::string_view prompt, std::string_view title,
                                      std::string_view reply) override;
-  std::vector<int> ChooseRows(std::string_view caption,
+  std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                               const std::vector<std::string>& rows) override;
   bool Offer(const OfferTerms& terms) override;
   void ShowMagazine(std::string_view text) override;

@@ -89,6 +89,7 @@ TEST(NewGame, TypedNamesAreKeptOnOneLine) {
   TempFolder dir;
   WriteSmallGame(dir);
   GameState state;
+  EXPECT_EQ(ui.asked, (std::vector<Ask>{Ask::kPlayerName, Ask::kFirmName}));
   state.folder = dir.path();
   ScriptedFrontend ui;
   ui.texts = {std::string("Ann\r\nLee"), std::string("Acme")};

@@ -94,6 +94,7 @@ TEST_F(TeamTest, SelectingReleasesTheOldTeamFirst) {
   frontend.choices = {{1, 3}};  // Bob, who works on project 2, and Dee
   EXPECT_TRUE(SelectTeam(state, frontend, kSelectProgrammers, 1));
   ASSERT_EQ(frontend.askedRows.size(), 1u);
+  EXPECT_EQ(frontend.askedRows[0].kind, Ask::kProgrammers);
   EXPECT_EQ(frontend.askedRows[0].caption, "Choose programmers...");
   EXPECT_EQ(frontend.askedRows[0].rows,
             (std::vector<std::string>{"Ann", "Bob (Occupied)", "Cy", "Dee"}));
@@ -103,6 +104,7 @@ TEST_F(TeamTest, SelectingReleasesTheOldTeamFirst) {
 
 TEST_F(TeamTest, PickingNobodyLeavesTheProjectWithoutATeam) {
   EXPECT_TRUE(SelectTeam(state, frontend, kSelectDesigners, 1));
+  EXPECT_EQ(frontend.askedRows.at(0).kind, Ask::kDesigners);
   EXPECT_EQ(frontend.askedRows.at(0).caption, "Choose designers...");
   EXPECT_EQ(DecodeStaff(state.Designers[0]).Project, 0);
 }

@@ -187,6 +187,7 @@ TEST(StageScan, CompleteProjectEntersTestingWithTheChosenTesters) {
   EXPECT_EQ(frontend.askedRows[0].rows, (std::vector<std::string>{"T1 (Occupied)", "T2", "T3"}));
   EXPECT_EQ(frontend.log,
             (std::vector<std::string>{"AskText:Beta-testing", "ChooseRows:Choose testers"}));
+  EXPECT_EQ(frontend.asked, (std::vector<Ask>{Ask::kBetaWeeks, Ask::kTesters}));
 }
 
 TEST(StageScan, CompatibleEngineTakesTheBetterTechnologyOnly) {

@@ -65,10 +65,9 @@ TEST(AskPublishers, SureChanceBringsEveryPublisherInTurnWhenRefused) {
   GameState state = SureOfferState();
   const int16_t p = AddProject(state, "Gem", kStageReady);
   ScriptedFrontend frontend;
-  AskPublishers(state, frontend, p);
+  EXPECT_FALSE(AskPublishers(state, frontend, p));
   EXPECT_EQ(PublishersAsked(frontend), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(state.Projects[p].Stage, kStageReady);
-  EXPECT_FALSE(state.OfferAccepted);
   EXPECT_EQ(state.CurCash, 0);
 }
 
@@ -77,11 +76,10 @@ TEST(AskPublishers, AcceptingTheThirdOfferStopsTheAsking) {
   const int16_t p = AddProject(state, "Gem", kStageReady);
   ScriptedFrontend frontend;
   frontend.offers = {false, false, true};
-  AskPublishers(state, frontend, p);
+  EXPECT_TRUE(AskPublishers(state, frontend, p));
   EXPECT_EQ(PublishersAsked(frontend), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(state.Projects[p].Stage, kStageContract);
   EXPECT_EQ(state.Projects[p].Publisher, 3);
-  EXPECT_TRUE(state.OfferAccepted);
   EXPECT_EQ(state.OfferPublisher, 3);
   EXPECT_EQ(state.OfferProject, p);
 }
@@ -145,7 +143,6 @@ TEST(AcceptOffer, PaysTheAdvanceAndPutsTheGameUnderContract) {
   EXPECT_EQ(state.Budget.TotalExpenditure.Week, 0);
   // The advance, then the copies: 20000 − 3000 − 10000 / (0.5 + 1.5).
   EXPECT_EQ(state.Publishers[3].Money, 12000);
-  EXPECT_TRUE(state.OfferAccepted);
 }
 
 TEST(AcceptOffer, MoneyStopsAtTheEdgesOfItsField) {
@@ -203,6 +200,7 @@ TEST(ExhibitionCheck, ChosenGamesAreAskedAboutOneAfterTheOther) {
   frontend.offers = {true, false, true};
   ExhibitionCheck(state, frontend);
   ASSERT_EQ(frontend.askedRows.size(), 1u);
+  EXPECT_EQ(frontend.askedRows[0].kind, Ask::kExpoGames);
   EXPECT_EQ(frontend.askedRows[0].caption, "Select games");
   EXPECT_EQ(frontend.askedRows[0].rows, (std::vector<std::string>{"Alpha", "Beta"}));
   ASSERT_EQ(frontend.offered.size(), 3u);

@@ -19,22 +19,25 @@ void ScriptedFrontend::Message(std::string_view text, std::string_view title, Ic
   log.push_back("Message:" + std::string(title));
 }
 
-bool ScriptedFrontend::Confirm(std::string_view text, std::string_view title, Buttons) {
+bool ScriptedFrontend::Confirm(Ask kind, std::string_view text, std::string_view title, Buttons) {
+  asked.push_back(kind);
   confirmTexts.emplace_back(text);
   log.push_back("Confirm:" + std::string(title));
   return TakeFront(confirms, false);
 }
 
-std::optional<std::string> ScriptedFrontend::AskText(std::string_view prompt,
+std::optional<std::string> ScriptedFrontend::AskText(Ask kind, std::string_view prompt,
                                                      std::string_view title, std::string_view) {
+  asked.push_back(kind);
   prompts.emplace_back(prompt);
   log.push_back("AskText:" + std::string(title));
   return TakeFront(texts, std::optional<std::string>());
 }
 
-std::vector<int> ScriptedFrontend::ChooseRows(std::string_view caption,
+std::vector<int> ScriptedFrontend::ChooseRows(Ask kind, std::string_view caption,
                                               const std::vector<std::string>& rows) {
-  askedRows.push_back({std::string(caption), rows});
+  asked.push_back(kind);
+  askedRows.push_back({kind, std::string(caption), rows});
   log.push_back("ChooseRows:" + std::string(caption));
   return TakeFront(choices, std::vector<int>());
 }

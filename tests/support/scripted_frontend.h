@@ -19,6 +19,7 @@ struct ShownMessage {
 };
 
 struct AskedRows {
+  Ask kind = Ask::kProgrammers;
   std::string caption;
   std::vector<std::string> rows;
 };
@@ -32,6 +33,7 @@ class ScriptedFrontend : public Frontend {
   std::deque<bool> offers;
 
   // What was shown or asked, in order.
+  std::vector<Ask> asked;  // the kind of every question (Confirm, AskText, ChooseRows)
   std::vector<ShownMessage> messages;
   std::vector<std::string> prompts;  // AskText prompts
   std::vector<AskedRows> askedRows;
@@ -43,10 +45,10 @@ class ScriptedFrontend : public Frontend {
   int waits = 0;
 
   void Message(std::string_view text, std::string_view title, Icon icon) override;
-  bool Confirm(std::string_view text, std::string_view title, Buttons buttons) override;
-  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
+  bool Confirm(Ask kind, std::string_view text, std::string_view title, Buttons buttons) override;
+  std::optional<std::string> AskText(Ask kind, std::string_view prompt, std::string_view title,
                                      std::string_view reply) override;
-  std::vector<int> ChooseRows(std::string_view caption,
+  std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                               const std::vector<std::string>& rows) override;
   bool Offer(const OfferTerms& terms) override;
   void ShowMagazine(std::string_view text) override;

@@ -169,6 +169,7 @@ TEST_F(MainFormTest, SaveKeysAskFirstAndCancelWritesNothing) {
   QTest::keyClick(form.get(), 's');
   QTest::mouseClick(form->findChild<QWidget*>("Image3"), Qt::LeftButton);
   EXPECT_EQ(ui.log, std::vector<std::string>(4, "Confirm:Saving..."));
+  EXPECT_EQ(ui.asked, std::vector<Ask>(4, Ask::kSave));
   EXPECT_EQ(ui.confirmTexts[0], "Are you sure? This action replaces your previous save!");
   EXPECT_FALSE(Saved());
 }
@@ -185,6 +186,7 @@ TEST_F(MainFormTest, SaveThenLoadBringsTheSavedWeekBack) {
   ui.log.clear();
   QTest::keyClick(form.get(), Qt::Key_L);  // no answer: the load is cancelled
   EXPECT_EQ(ui.log, std::vector<std::string>{"Confirm:Load game..."});
+  EXPECT_EQ(ui.asked.back(), Ask::kLoad);
   EXPECT_EQ(Text("Label2"), "8-January-1980");
 
   ui.confirms = {true};
@@ -221,6 +223,7 @@ TEST_F(MainFormTest, QuitKeysAnsweredNoLeaveTheGameAsItWas) {
     QTest::keyClick(form.get(), key, modifiers);
     EXPECT_EQ(ui.log, std::vector<std::string>{"Confirm:Quit???"}) << key;
     EXPECT_EQ(ui.confirmTexts.back(), "Are you sure???");
+    EXPECT_EQ(ui.asked.back(), Ask::kQuit);
     EXPECT_TRUE(form->isVisible()) << key;
     EXPECT_FALSE(form->GameOver());
   }
@@ -412,7 +415,7 @@ TEST_F(QtFrontendTest, ConfirmAnswersByTheButtonAndClosingIsNo) {
       else
         box->button(c.press)->click();
     });
-    EXPECT_EQ(frontend.Confirm("Are you sure???", "Quit???", c.buttons), c.answer);
+    EXPECT_EQ(frontend.Confirm(Ask::kQuit, "Are you sure???", "Quit???", c.buttons), c.answer);
     EXPECT_EQ(title, "Quit???");
     EXPECT_EQ(icon, c.buttons == Buttons::kYesNo ? QMessageBox::Question : QMessageBox::NoIcon);
   }
@@ -446,9 +449,9 @@ TEST_F(QtFrontendTest, AskTextGivesTheReplyOrNothingWhenCancelled) {
     dialog->setTextValue("Anna");
     dialog->accept();
   });
-  EXPECT_EQ(frontend.AskText("Enter your name:", "LogIn", ""), "Anna");
+  EXPECT_EQ(frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", ""), "Anna");
   ModalWatcher closed;
-  EXPECT_EQ(frontend.AskText("Enter your name:", "LogIn", ""), std::nullopt);
+  EXPECT_EQ(frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", ""), std::nullopt);
 }
 
 TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {

@@ -6,19 +6,24 @@
 
 namespace kbx::autoplay {
 
-std::optional<std::string> AutoFrontend::AskText(std::string_view prompt, std::string_view,
+std::optional<std::string> AutoFrontend::AskText(Ask kind, std::string_view, std::string_view,
                                                  std::string_view reply) {
-  if (prompt == "Enter your name:") return std::string("Robo");
-  if (prompt == "Enter firm name:") return std::string("Autosoft");
-  if (prompt.find("beta-testing") != std::string_view::npos)
-    return std::to_string(strategy_.BetaWeeks(state_));
-  return std::string(reply);
+  switch (kind) {
+    case Ask::kPlayerName:
+      return std::string("Robo");
+    case Ask::kFirmName:
+      return std::string("Autosoft");
+    case Ask::kBetaWeeks:
+      return std::to_string(strategy_.BetaWeeks(state_));
+    default:
+      return std::string(reply);
+  }
 }
 
-std::vector<int> AutoFrontend::ChooseRows(std::string_view caption,
+std::vector<int> AutoFrontend::ChooseRows(Ask kind, std::string_view,
                                           const std::vector<std::string>& rows) {
   // Every game is shown at an exhibition; every free tester joins the project in testing.
-  if (caption == "Choose testers") return FreeRows(state_, kSelectTesters);
+  if (kind == Ask::kTesters) return FreeRows(state_, kSelectTesters);
   std::vector<int> all(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) all[i] = static_cast<int>(i);
   return all;

@@ -14,10 +14,10 @@ class AutoFrontend : public Frontend {
       : state_(state), strategy_(strategy) {}
 
   void Message(std::string_view, std::string_view, Icon) override {}
-  bool Confirm(std::string_view, std::string_view, Buttons) override { return false; }
-  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
+  bool Confirm(Ask, std::string_view, std::string_view, Buttons) override { return false; }
+  std::optional<std::string> AskText(Ask kind, std::string_view prompt, std::string_view title,
                                      std::string_view reply) override;
-  std::vector<int> ChooseRows(std::string_view caption,
+  std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                               const std::vector<std::string>& rows) override;
   bool Offer(const OfferTerms& terms) override { return strategy_.Accept(state_, terms); }
   void ShowMagazine(std::string_view) override {}
