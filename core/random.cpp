@@ -5,14 +5,22 @@
 namespace kbx {
 
 void Random::Seed(uint64_t seed) {
-  // splitmix64 spreads any seed, 0 included, over the whole state.
-  uint64_t x = seed;
-  for (uint64_t& s : s_) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    s = z ^ (z >> 31);
-  }
+  // Neighbouring seeds get keys far apart, so their games share no run of numbers.
+  key_ = Mix(seed ^ 0x6A09E667F3BCC909ull);
+  drawn_ = 0;
+}
+
+// Built plainly and for processors with AVX2 and AVX-512, which mix four or eight numbers a
+// step; the processor picks its version when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+void Random::Fill(std::span<uint64_t> out) {
+  const uint64_t first = Input(drawn_);
+  const size_t n = out.size();
+  uint64_t* __restrict to = out.data();
+  for (size_t i = 0; i < n; ++i) to[i] = Mix(first + i * kStep);
+  drawn_ += n;
 }
 
 uint64_t SeedFromClock() {

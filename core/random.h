@@ -1,12 +1,20 @@
-// The game's random generator: a small, fast, seedable generator held in the game state.
+// The game's random generator, held in the game state. It is counter-based: the n-th number of
+// a game is a fixed function of the seed and n (a bijective 64-bit mixer applied to the seed's
+// key plus n steps of an odd constant), so any run of numbers can be made at once, several
+// side by side, in exactly the order the rules draw them one by one.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace kbx {
 
 class Random {
  public:
+  // The step added to the key for each number: an odd constant, so n -> key + n * step runs
+  // through every 64-bit value before it repeats.
+  static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
+
   Random() : Random(0) {}
   explicit Random(uint64_t seed) { Seed(seed); }
 
@@ -14,29 +22,45 @@ class Random {
   void Seed(uint64_t seed);
 
   // R: a fresh uniform number in [0, 1), double precision.
-  double R() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+  double R() { return ToR(Next()); }
 
   // A fresh uniform number in [0, 1) held in single precision.
-  float RF() { return static_cast<float>(Next() >> 40) * 0x1.0p-24f; }
+  float RF() { return ToRF(Next()); }
 
   // RandomFactor: R + 0.5, in [0.5, 1.5), single precision.
   float RandomFactor() { return static_cast<float>(R() + 0.5); }
 
-  uint64_t Next() {
-    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 45);
-    return result;
+  uint64_t Next() { return At(drawn_++); }
+
+  // The next out.size() numbers at once, exactly as that many calls of Next() give them.
+  void Fill(std::span<uint64_t> out);
+
+  // The n-th number of the sequence (counting from 0), drawn or not.
+  uint64_t At(uint64_t n) const { return Mix(key_ + (n + 1) * kStep); }
+
+  // How many numbers have been drawn since the seed; Skip(k) counts k more as drawn, for code
+  // that made them itself with At or Mix.
+  uint64_t Drawn() const { return drawn_; }
+  void Skip(uint64_t k) { drawn_ += k; }
+
+  // The mixer input of the n-th number: At(n) is Mix(Input(n)), and the input of number n + 1
+  // is that of n plus kStep.
+  uint64_t Input(uint64_t n) const { return key_ + (n + 1) * kStep; }
+
+  // A bijective mixer of 64 bits: every input bit reaches every output bit.
+  static constexpr uint64_t Mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
   }
 
+  // The number as R, and as the single-precision fraction of RF: its top 53 or top 24 bits.
+  static constexpr double ToR(uint64_t x) { return static_cast<double>(x >> 11) * 0x1.0p-53; }
+  static constexpr float ToRF(uint64_t x) { return static_cast<float>(x >> 40) * 0x1.0p-24f; }
+
  private:
-  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  uint64_t s_[4] = {};
+  uint64_t key_ = 0;
+  uint64_t drawn_ = 0;
 };
 
 // A seed taken from the time of day, for a game the player did not ask to repeat.

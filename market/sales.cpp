@@ -1,70 +1,56 @@
 #include "market/sales.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <vector>
 
 #include "core/budget.h"
 #include "core/numbers.h"
+#include "market/buyer_tests.h"
 
 namespace kbx {
 namespace {
 
-constexpr int32_t kScoreMin = std::numeric_limits<int16_t>::min();
-constexpr int32_t kScoreMax = std::numeric_limits<int16_t>::max();
-
-// The largest single-precision number strictly below `x`: a buyer's fraction t passes
-// "x above t" exactly when t <= this edge, so the test stays in single precision.
-float EdgeBelow(double x) {
-  float edge = static_cast<float>(x);
-  if (!(static_cast<double>(edge) < x)) edge = std::nextafter(edge, -INFINITY);
-  return edge;
-}
-
-// The games that still have copies to sell, in index order, with everything a buyer looks at
-// worked out once for the week: one array per test, so that scoring a buyer runs over plain
-// contiguous numbers. A game that sells out leaves the list at once.
+// The games that still have copies to sell, in index order, as every buyer of the week sees
+// them (BuyerView): one array per test, so that scoring a buyer runs over plain contiguous
+// numbers. A game that sells out leaves the list at once.
 struct Stock {
   std::vector<int16_t> index;
-  // Genre shares and their negatives: "share above t" is "-share below -t".
+  // Genre shares and their negatives (SignedShare for either direction).
   std::vector<float> action, actionNeg, logic, logicNeg, strategy, strategyNeg;
-  std::vector<float> reputation;  // of the game's publisher (reviews do not run during sales)
+  std::vector<float> reputation;
   std::vector<int32_t> price;
-  std::vector<float> techEdge;  // EdgeBelow(Tech / MaxTech)
-  std::vector<float> bugFactor;
+  std::vector<float> quality;
+  std::vector<float> techEdge;
+  std::vector<int32_t> bugEdge;
   std::vector<float> rating;
-  std::vector<int32_t> fixedPoints;    // SQual for quality class 1 and above: every buyer's
-                                       // quality threshold lies in [0, 1)
   std::vector<int32_t> playerPart;     // the firm's part of one copy (player's games)
   std::vector<int32_t> publisherPart;  // the publisher's part of one copy
-  // Working space of one buyer.
-  std::vector<float> draw;
-  std::vector<int32_t> score;
+  std::vector<int32_t> score;          // working space of one buyer
 
   size_t size() const { return index.size(); }
 
   void Add(const GameState& state, int16_t k) {
     const MarketGame& g = state.Games[k];
-    const Tuning& t = state.tuning;
+    const BuyerView v = ViewOf(state, g);
     index.push_back(k);
-    action.push_back(g.Action);
-    actionNeg.push_back(-g.Action);
-    logic.push_back(g.Logic);
-    logicNeg.push_back(-g.Logic);
-    strategy.push_back(g.Strategy);
-    strategyNeg.push_back(-g.Strategy);
-    const bool knownPublisher = g.Publisher >= 1 && g.Publisher <= kPublisherCount;
-    reputation.push_back(knownPublisher ? state.Publishers[g.Publisher].Reputation : 0.0f);
-    price.push_back(g.Price);
-    techEdge.push_back(EdgeBelow(static_cast<double>(g.Tech) / static_cast<double>(state.MaxTech)));
-    bugFactor.push_back(g.BugFactor);
-    rating.push_back(static_cast<float>(g.Rating));
-    fixedPoints.push_back(g.Quality >= 1 ? t.SQual : 0);
+    action.push_back(SignedShare(v.action, false));
+    actionNeg.push_back(SignedShare(v.action, true));
+    logic.push_back(SignedShare(v.logic, false));
+    logicNeg.push_back(SignedShare(v.logic, true));
+    strategy.push_back(SignedShare(v.strategy, false));
+    strategyNeg.push_back(SignedShare(v.strategy, true));
+    reputation.push_back(v.reputation);
+    price.push_back(v.price);
+    quality.push_back(v.quality);
+    techEdge.push_back(v.techEdge);
+    bugEdge.push_back(v.bugEdge);
+    rating.push_back(v.rating);
     const double share = g.ProfitShare;
     playerPart.push_back(ToInt32(static_cast<double>(g.Price) * share));
     publisherPart.push_back(ToInt32(static_cast<double>(g.Price) * (1.0 - share)));
+    score.push_back(0);
   }
 
   void Erase(size_t pos) {
@@ -78,112 +64,144 @@ struct Stock {
     drop(strategyNeg);
     drop(reputation);
     drop(price);
+    drop(quality);
     drop(techEdge);
-    drop(bugFactor);
+    drop(bugEdge);
     drop(rating);
-    drop(fixedPoints);
     drop(playerPart);
     drop(publisherPart);
-    drop(draw);
     drop(score);
   }
 };
 
-// One buyer's taste, in the form the scoring loop uses.
+// One buyer's taste in the form the scoring loop takes: the signed shares and thresholds of
+// the genre tests, the price ceiling, and the mixer input of the first bug-test number.
 struct Buyer {
-  const float* action;  // the shares or their negatives, by the taste's direction
+  const float* action;
   const float* logic;
   const float* strategy;
-  float actionEdge, logicEdge, strategyEdge;  // threshold, negated with the shares
+  float actionEdge, logicEdge, strategyEdge;
   float publisher;
-  int32_t priceLimit;   // a price passes when it is at most this
-  int32_t pricePoints;  // SPrice, or 0 when no price can pass
-  float tech;
-  float ratingWeight;
+  int32_t priceCeiling, pricePoints;
+  float quality, tech, ratingWeight;
+  uint64_t firstBugInput;
 };
 
-// On x86-64 the scoring is built twice, plainly and for processors with AVX2, which score
-// eight games a step; the processor picks its version when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define KBX_SCORE_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KBX_SCORE_CLONES
-#endif
+Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, const Tuning& t,
+               uint64_t firstBugInput) {
+  Buyer b;
+  b.action = taste.actionUp ? stock.actionNeg.data() : stock.action.data();
+  b.logic = taste.logicUp ? stock.logicNeg.data() : stock.logic.data();
+  b.strategy = taste.strategyUp ? stock.strategyNeg.data() : stock.strategy.data();
+  b.actionEdge = SignedShare(taste.action, taste.actionUp);
+  b.logicEdge = SignedShare(taste.logic, taste.logicUp);
+  b.strategyEdge = SignedShare(taste.strategy, taste.strategyUp);
+  b.publisher = taste.publisher;
+  const PriceCeiling ceiling = CeilingOf(taste.priceLimit);
+  b.priceCeiling = ceiling.price;
+  b.pricePoints = ceiling.any ? t.SPrice : 0;
+  b.quality = taste.quality;
+  b.tech = taste.tech;
+  b.ratingWeight = taste.ratingWeight;
+  b.firstBugInput = firstBugInput;
+  return b;
+}
 
-// Scores every game in stock for one buyer into stock.score and returns the best score.
-// stock.draw already holds this buyer's bug-test fractions, one per game in index order.
-KBX_SCORE_CLONES int32_t ScoreStock(Stock& stock, const Buyer& b, const Tuning& t) {
+// Scores every game in stock for one buyer into stock.score and returns the best score. The
+// bug-test numbers are made here, one per game in index order, straight from the generator's
+// counter, so the compiler makes and scores eight or sixteen games a step.
+#if defined(__GNUC__)
+#define KBX_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define KBX_ALWAYS_INLINE inline
+#endif
+KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tuning& t) {
   const size_t m = stock.size();
   const float* __restrict action = b.action;
   const float* __restrict logic = b.logic;
   const float* __restrict strategy = b.strategy;
   const float* __restrict reputation = stock.reputation.data();
   const int32_t* __restrict price = stock.price.data();
+  const float* __restrict quality = stock.quality.data();
   const float* __restrict techEdge = stock.techEdge.data();
-  const float* __restrict bugFactor = stock.bugFactor.data();
-  const float* __restrict draw = stock.draw.data();
+  const int32_t* __restrict bugEdge = stock.bugEdge.data();
   const float* __restrict rating = stock.rating.data();
-  const int32_t* __restrict fixedPoints = stock.fixedPoints.data();
   int32_t* __restrict score = stock.score.data();
-  const int32_t sGenre = t.SGenre, sRepPub = t.SRepPub, sTech = t.STech, sBugs = t.SBugs;
+  const int32_t sGenre = t.SGenre, sRepPub = t.SRepPub, sQual = t.SQual, sTech = t.STech,
+                sBugs = t.SBugs;
   const float sRating = static_cast<float>(t.SRating);
-  int32_t best = kScoreMin;
+  uint64_t bugInput = b.firstBugInput;  // the next number's mixer input
+  int32_t best = std::numeric_limits<int16_t>::min();
   for (size_t i = 0; i < m; ++i) {
-    int32_t s = fixedPoints[i];
-    s += action[i] < b.actionEdge ? sGenre : 0;
-    s += logic[i] < b.logicEdge ? sGenre : 0;
-    s += strategy[i] < b.strategyEdge ? sGenre : 0;
-    s += reputation[i] > b.publisher ? sRepPub : 0;
-    s += price[i] <= b.priceLimit ? b.pricePoints : 0;
-    s += b.tech <= techEdge[i] ? sTech : 0;
-    s += draw[i] > bugFactor[i] ? sBugs : 0;
-    // Int(weight x Rating x SRating) in single precision; |x| < 2^31, so the cut is exact.
-    const float x = b.ratingWeight * rating[i] * sRating;
-    int32_t term = static_cast<int32_t>(x);
-    term -= static_cast<float>(term) > x ? 1 : 0;
-    s += term;
-    s = std::min(std::max(s, kScoreMin), kScoreMax);  // a score is a 16-bit value
+    const uint64_t bugNumber = Random::Mix(bugInput);
+    bugInput += Random::kStep;
+    const int32_t points =
+        GenrePoints(action[i], b.actionEdge, sGenre) + GenrePoints(logic[i], b.logicEdge, sGenre) +
+        GenrePoints(strategy[i], b.strategyEdge, sGenre) +
+        PublisherPoints(reputation[i], b.publisher, sRepPub) +
+        PricePoints(price[i], b.priceCeiling, b.pricePoints) +
+        QualityPoints(quality[i], b.quality, sQual) + TechPoints(techEdge[i], b.tech, sTech) +
+        BugPoints(BugDraw(bugNumber), bugEdge[i], sBugs) +
+        RatingPoints(b.ratingWeight, rating[i], sRating);
+    const int32_t s = ScoreOf(points);
     score[i] = s;
     best = std::max(best, s);
   }
   return best;
 }
 
-// Draws the next buyer's taste, in the buyer's order of draws.
-Buyer DrawBuyer(GameState& state, const Stock& stock) {
-  Random& rng = state.rng;
-  const Tuning& t = state.tuning;
-  // A direction is Int(fraction x 2): 1 exactly when the fraction is at least one half.
-  const bool actionUp = rng.RF() >= 0.5f;
-  const bool logicUp = rng.RF() >= 0.5f;
-  const bool strategyUp = rng.RF() >= 0.5f;
-  const float actionT = rng.RF();
-  const float logicT = rng.RF();
-  const float strategyT = rng.RF();
-  Buyer b;
-  b.action = actionUp ? stock.actionNeg.data() : stock.action.data();
-  b.logic = logicUp ? stock.logicNeg.data() : stock.logic.data();
-  b.strategy = strategyUp ? stock.strategyNeg.data() : stock.strategy.data();
-  b.actionEdge = actionUp ? -actionT : actionT;
-  b.logicEdge = logicUp ? -logicT : logicT;
-  b.strategyEdge = strategyUp ? -strategyT : strategyT;
-  b.publisher = rng.RF();
-  const int32_t spread = Clamp32(static_cast<int64_t>(t.MaxPrice) - t.MinPrice);
-  const double limit = static_cast<double>(t.MinPrice) + static_cast<double>(spread) * rng.RF();
-  // A whole price is below `limit` exactly when it is at most ceil(limit) - 1.
-  b.pricePoints = t.SPrice;
-  if (limit > std::numeric_limits<int32_t>::max()) {
-    b.priceLimit = std::numeric_limits<int32_t>::max();
-  } else if (limit <= std::numeric_limits<int32_t>::min()) {
-    b.priceLimit = std::numeric_limits<int32_t>::min();
-    b.pricePoints = 0;
-  } else {
-    b.priceLimit = static_cast<int32_t>(std::ceil(limit) - 1.0);
+// The position of the last game in stock with the score `best` (the latest of equal best
+// games); there is one. Blocks of sixteen are looked at from the end, all sixteen at once.
+KBX_ALWAYS_INLINE size_t LastWithScore(const Stock& stock, int32_t best) {
+  constexpr size_t kBlock = 16;
+  const int32_t* __restrict score = stock.score.data();
+  size_t end = stock.size();  // the games from `end` on do not have it
+  while (end >= kBlock) {
+    int found = 0;
+    for (size_t j = end - kBlock; j < end; ++j) found |= score[j] == best;
+    if (found) break;
+    end -= kBlock;
   }
-  rng.RF();  // the quality threshold: every quality class of 1 or more passes it
-  b.tech = rng.RF();
-  b.ratingWeight = rng.RF();
-  return b;
+  size_t last = end - 1;
+  while (score[last] != best) --last;
+  return last;
+}
+
+// The game in stock this buyer buys: the position of the best-scoring game, the latest of
+// equal best ones; m (the number in stock) when no game scores above 0.
+KBX_ALWAYS_INLINE size_t ChooseGameLoop(Stock& stock, const Buyer& b, const Tuning& t) {
+  const int32_t best = ScoreStockLoop(stock, b, t);
+  if (best <= 0) return stock.size();  // nothing pleases this buyer
+  return LastWithScore(stock, best);
+}
+
+using ChooseGameFn = size_t (*)(Stock&, const Buyer&, const Tuning&);
+
+size_t ChooseGamePortable(Stock& stock, const Buyer& b, const Tuning& t) {
+  return ChooseGameLoop(stock, b, t);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KBX_X86_SCORING 1
+__attribute__((target("avx2,fma"))) size_t ChooseGameAvx2(Stock& stock, const Buyer& b,
+                                                          const Tuning& t) {
+  return ChooseGameLoop(stock, b, t);
+}
+
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,avx2,fma,prefer-vector-width=512")))
+size_t
+ChooseGameAvx512(Stock& stock, const Buyer& b, const Tuning& t) {
+  return ChooseGameLoop(stock, b, t);
+}
+#endif
+
+ChooseGameFn ChooseGameFor(ScoringCode code) {
+#ifdef KBX_X86_SCORING
+  if (code == ScoringCode::kAvx512) return ChooseGameAvx512;
+  if (code == ScoringCode::kAvx2) return ChooseGameAvx2;
+#endif
+  (void)code;
+  return ChooseGamePortable;
 }
 
 void SellCopy(GameState& state, Stock& stock, size_t pos) {
@@ -216,25 +234,42 @@ int16_t SalesBuyerCount(const GameState& state) {
   return BuyerCount(state, inStock);
 }
 
+std::vector<ScoringCode> ScoringCodesHere() {
+  std::vector<ScoringCode> codes = {ScoringCode::kPortable};
+#ifdef KBX_X86_SCORING
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    codes.push_back(ScoringCode::kAvx2);
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw"))
+      codes.push_back(ScoringCode::kAvx512);
+  }
+#endif
+  return codes;
+}
+
 void Sales(GameState& state) {
+  static const ScoringCode kBest = ScoringCodesHere().back();
+  Sales(state, kBest);
+}
+
+void Sales(GameState& state, ScoringCode code) {
+  const ChooseGameFn chooseGame = ChooseGameFor(code);
   const int16_t gameCount = state.GameCount();
   Stock stock;
   for (int16_t k = 1; k <= gameCount; ++k) {
     state.Games[k].WeekSales = 0;
     if (state.Games[k].Circulation > 0) stock.Add(state, k);
   }
-  stock.draw.resize(stock.size());
-  stock.score.resize(stock.size());
   const int16_t buyers = BuyerCount(state, static_cast<int>(stock.size()));
-
+  Random& rng = state.rng;
   for (int buyer = 1; buyer <= buyers; ++buyer) {
-    const Buyer b = DrawBuyer(state, stock);
+    const BuyerTaste taste = DrawBuyerTaste(rng, state.tuning);
     const size_t m = stock.size();
-    for (size_t i = 0; i < m; ++i) stock.draw[i] = state.rng.RF();
-    const int32_t best = ScoreStock(stock, b, state.tuning);
-    if (m == 0 || best <= 0) continue;  // nothing pleases this buyer
-    size_t winner = m - 1;              // equal best scores: the latest game wins
-    while (stock.score[winner] != best) --winner;
+    const Buyer b = BuyerFor(taste, stock, state.tuning, rng.Input(rng.Drawn()));
+    const size_t winner = m == 0 ? 0 : chooseGame(stock, b, state.tuning);
+    rng.Skip(m);                // the bug-test numbers the loop made
+    if (winner == m) continue;  // nothing pleases this buyer
     SellCopy(state, stock, winner);
   }
 }

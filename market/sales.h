@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -18,5 +19,17 @@ void Sales(GameState& state);
 // stock, NPeople for each game on the market (sold-out ones included) once more than ten are.
 // The product stops at the edge of 16 bits; no game in stock means no buyers.
 int16_t SalesBuyerCount(const GameState& state);
+
+// The buyers' scoring is built for several instruction sets: plainly, for processors with
+// AVX2 (eight games a step) and for processors with AVX-512 (sixteen). Sales uses the best one
+// the processor has; every version gives the same sales.
+enum class ScoringCode { kPortable, kAvx2, kAvx512 };
+
+// The versions this processor can run, the best one last.
+std::vector<ScoringCode> ScoringCodesHere();
+
+// Sales with a chosen version of the scoring, for tests and benchmarks; it must be one of
+// ScoringCodesHere().
+void Sales(GameState& state, ScoringCode code);
 
 }  // namespace kbx

@@ -8,6 +8,7 @@
 
 #include "core/budget.h"
 #include "core/numbers.h"
+#include "market/buyer_tests.h"
 
 namespace kbx {
 namespace {
@@ -355,18 +356,92 @@ void ExpectSameState(GameState a, GameState b) {
   EXPECT_EQ(a.rng.Next(), b.rng.Next()) << "the same draws in the same order";
 }
 
-TEST(Sales, MatchesThePlainWalkOnRandomMarkets) {
-  for (uint64_t seed = 1; seed <= 12; ++seed) {
-    for (int games : {5, 12, 40, 150}) {
-      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << games << " games");
-      GameState fast = RandomMarket(seed, games);
-      GameState plain = fast;
-      for (int week = 0; week < 3; ++week) {  // later weeks start with fewer games in stock
-        Sales(fast);
-        ReferenceSales(plain);
+// Every version of the scoring this processor runs (the portable one, AVX2, AVX-512) sells
+// exactly what the plain walk sells: many ties from the small weights, games that sell out
+// within the week, markets that are not a whole number of vector steps.
+TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
+  for (const ScoringCode code : ScoringCodesHere()) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      for (int games : {5, 12, 17, 40, 150}) {
+        SCOPED_TRACE(testing::Message() << "scoring " << static_cast<int>(code) << ", seed " << seed
+                                        << ", " << games << " games");
+        GameState fast = RandomMarket(seed, games);
+        GameState plain = fast;
+        for (int week = 0; week < 3; ++week) {  // later weeks start with fewer games in stock
+          Sales(fast, code);
+          ReferenceSales(plain);
+        }
+        ExpectSameState(fast, plain);
       }
-      ExpectSameState(fast, plain);
     }
+  }
+}
+
+TEST(Sales, EveryInstructionSetBreaksTiesAndSellsOutAlike) {
+  // 33 games in stock score the same for every buyer (only SQual counts); the latest sells
+  // until its last copy is gone, then the one before it, across vector-step boundaries.
+  for (const ScoringCode code : ScoringCodesHere()) {
+    SCOPED_TRACE(testing::Message() << "scoring " << static_cast<int>(code));
+    GameState s = Market(33, 1);
+    s.tuning.SQual = 1;
+    for (int k = 1; k <= 33; ++k) s.Games[k].Circulation = 2;
+    s.Games[1].Quality = 0;  // scores 0: never bought
+    Sales(s, code);          // 33 buyers: games 33 down to 18 sell out, 17 sells one copy
+    for (int k = 1; k <= 33; ++k) {
+      const int sold = k >= 18 ? 2 : k == 17 ? 1 : 0;
+      EXPECT_EQ(s.Games[k].WeekSales, sold) << "game " << k;
+    }
+  }
+}
+
+// Each buyer test of the shared scoring against the plain comparison it stands for, on
+// random tastes and games with many values right at a threshold.
+TEST(BuyerTests, EachTestIsThePlainComparison) {
+  Random r(5);
+  Tuning t;
+  t.SGenre = 2;
+  t.SRepPub = 3;
+  t.SPrice = 5;
+  t.SQual = 7;
+  t.STech = 11;
+  t.SBugs = 13;
+  t.SRating = 3;
+  t.MinPrice = 10;
+  t.MaxPrice = 60;
+  GameState state;
+  state.MaxTech = 97;
+  for (int p = 1; p <= kPublisherCount; ++p) state.Publishers[p].Reputation = r.RF();
+  for (int i = 0; i < 20000; ++i) {
+    Random tasteRng(static_cast<uint64_t>(i));
+    const BuyerTaste b = DrawBuyerTaste(tasteRng, t);
+    MarketGame g;
+    const bool edge = i % 2 == 0;  // half the games sit exactly on the buyer's thresholds
+    g.Action = edge ? b.action : r.RF();
+    g.Logic = edge ? b.logic : r.RF();
+    g.Strategy = r.RF();
+    g.Publisher = static_cast<int16_t>(1 + i % kPublisherCount);
+    if (edge) state.Publishers[g.Publisher].Reputation = b.publisher;
+    g.Price = edge ? static_cast<int32_t>(b.priceLimit) : static_cast<int32_t>(r.R() * 70);
+    g.Quality = static_cast<int16_t>(i % 3 - 1);
+    g.Tech = static_cast<int16_t>(r.R() * 120);
+    const uint64_t bugNumber = r.Next();
+    g.BugFactor = edge ? Random::ToRF(bugNumber) : r.RF() * 1.2f - 0.1f;
+    g.Rating = static_cast<int16_t>(i % 7);
+    const BuyerTestPoints p = TestPoints(b, ViewOf(state, g), bugNumber, t);
+    auto genre = [&t](bool up, float share, float threshold) {
+      return (up ? share > threshold : share < threshold) ? t.SGenre : 0;
+    };
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    ASSERT_EQ(p.action, genre(b.actionUp, g.Action, b.action));
+    ASSERT_EQ(p.logic, genre(b.logicUp, g.Logic, b.logic));
+    ASSERT_EQ(p.strategy, genre(b.strategyUp, g.Strategy, b.strategy));
+    ASSERT_EQ(p.publisher, state.Publishers[g.Publisher].Reputation > b.publisher ? 3 : 0);
+    ASSERT_EQ(p.price, g.Price < b.priceLimit ? 5 : 0);
+    ASSERT_EQ(p.quality, g.Quality > b.quality ? 7 : 0);
+    ASSERT_EQ(p.tech, static_cast<double>(g.Tech) / state.MaxTech > b.tech ? 11 : 0);
+    ASSERT_EQ(p.bugs, Random::ToRF(bugNumber) > g.BugFactor ? 13 : 0);
+    ASSERT_EQ(p.rating, Int(b.ratingWeight * g.Rating * t.SRating));
+    ASSERT_EQ(ScoreGame(b, ViewOf(state, g), bugNumber, t), Clamp16(p.Sum()));
   }
 }
 

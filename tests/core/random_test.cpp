@@ -1,0 +1,71 @@
+#include "core/random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kbx {
+namespace {
+
+TEST(Random, BulkDrawsEqualOneByOneDraws) {
+  // Runs of every length around the vector widths, starting at odd places in the sequence.
+  for (size_t length : {0, 1, 3, 4, 7, 8, 9, 16, 17, 31, 300}) {
+    SCOPED_TRACE(testing::Message() << length << " numbers");
+    Random bulk(42), single(42);
+    bulk.Skip(5);
+    for (int i = 0; i < 5; ++i) single.Next();
+    std::vector<uint64_t> numbers(length);
+    bulk.Fill(numbers);
+    for (size_t i = 0; i < length; ++i) ASSERT_EQ(numbers[i], single.Next()) << "number " << i;
+    EXPECT_EQ(bulk.Drawn(), single.Drawn());
+    EXPECT_EQ(bulk.Next(), single.Next()) << "both go on alike";
+  }
+}
+
+TEST(Random, TheNthNumberDependsOnlyOnTheSeedAndN) {
+  Random a(7);
+  const Random fresh(7);
+  for (uint64_t n = 0; n < 100; ++n) {
+    EXPECT_EQ(fresh.At(n), a.At(n));
+    EXPECT_EQ(Random::Mix(fresh.Input(n)), fresh.At(n));
+    EXPECT_EQ(a.Next(), fresh.At(n));
+  }
+  EXPECT_EQ(fresh.Input(1) - fresh.Input(0), Random::kStep);
+  a.Seed(7);
+  EXPECT_EQ(a.Drawn(), 0u) << "seeding starts the sequence again";
+  EXPECT_EQ(a.Next(), fresh.At(0));
+}
+
+TEST(Random, NeighbouringSeedsGiveDifferentGames) {
+  Random a(1), b(2), zero(0);
+  int equal = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const uint64_t x = a.Next();
+    equal += x == b.Next();
+    equal += x == zero.Next();
+  }
+  EXPECT_EQ(equal, 0);
+}
+
+TEST(Random, FractionsStayInTheirRanges) {
+  Random r(3);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = r.R();
+    ASSERT_GE(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    const float f = r.RF();
+    ASSERT_GE(f, 0.0f);
+    ASSERT_LT(f, 1.0f);
+    const float factor = r.RandomFactor();
+    ASSERT_GE(factor, 0.5f);
+    ASSERT_LT(factor, 1.5f);
+  }
+  // The extremes of the mixer's output map to the ends of the ranges.
+  EXPECT_EQ(Random::ToR(0), 0.0);
+  EXPECT_LT(Random::ToR(~0ull), 1.0);
+  EXPECT_EQ(Random::ToRF(0), 0.0f);
+  EXPECT_LT(Random::ToRF(~0ull), 1.0f);
+}
+
+}  // namespace
+}  // namespace kbx
