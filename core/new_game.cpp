@@ -15,8 +15,16 @@ std::string SkillSection(const GameState& state) {
   return ReadValue(IniPath(state), "<LOAD>", "Skill");
 }
 
-std::string MagazineHeader(const CurDate& date) {
-  return "PC Gamer\r\n" + MonthName(date.Month) + "-" + std::to_string(date.Year) + "\r\n";
+std::string MagazineTitle(const GameState& state) {
+  const std::filesystem::path ini = IniPath(state);
+  std::string title = ReadValue(ini, ReadValue(ini, "<LOAD>", "Text"), "Magazine");
+  if (title.find_first_not_of(" \t") == std::string::npos) title = kDefaultMagazineTitle;
+  return title;
+}
+
+std::string MagazineHeader(const GameState& state, const CurDate& date) {
+  return MagazineTitle(state) + "\r\n" + MonthName(date.Month) + "-" + std::to_string(date.Year) +
+         "\r\n";
 }
 
 std::string MainCaption(const GameState& state) {
@@ -146,7 +154,7 @@ bool InitGame(GameState& state, Frontend& frontend) {
   frontend.ShowDate(DateText(state.curDate));
   frontend.ShowCaption(MainCaption(state));
   AddPrg(state);
-  state.MagazineText = MagazineHeader(state.curDate);
+  state.MagazineText = MagazineHeader(state, state.curDate);
   frontend.EndWait();
   frontend.Message(state.ExpoNotice, "Remember!", Icon::kNone);
   return true;

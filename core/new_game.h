@@ -30,8 +30,15 @@ void DrawExpoDates(GameState& state);
 // The exhibition schedule shown under "Remember!": five lines joined by CR LF.
 std::string BuildExpoNotice(const GameState& state);
 
-// "PC Gamer", CR LF, month name, "-", year, CR LF: the head of a month's magazine column.
-std::string MagazineHeader(const CurDate& date);
+// The magazine's title when kbx.ini names none: a magazine of the game's own.
+inline constexpr std::string_view kDefaultMagazineTitle = "The Floppy Quill";
+
+// The magazine's title: key Magazine of kbx.ini's text section, the default when the key is
+// missing or empty.
+std::string MagazineTitle(const GameState& state);
+
+// The title, CR LF, month name, "-", year, CR LF: the head of a month's magazine column.
+std::string MagazineHeader(const GameState& state, const CurDate& date);
 
 // The main window's caption: Corvalin(chairman - Tamsin).
 std::string MainCaption(const GameState& state);

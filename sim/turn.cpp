@@ -58,7 +58,7 @@ void AdvanceCalendar(GameState& state) {
     date.Year = Clamp16(static_cast<int64_t>(date.Year) + 1);
     ClearBudgetPeriod(state.Budget, &BudgetEntry::Year);
   }
-  state.MagazineText = MagazineHeader(date);
+  state.MagazineText = MagazineHeader(state, date);
 }
 
 void PayWages(GameState& state, Frontend& frontend) {

@@ -19,9 +19,9 @@ constexpr int kCloseHeight = 375;
 
 }  // namespace
 
-MagazineForm::MagazineForm(QWidget* parent) : QDialog(parent) {
+MagazineForm::MagazineForm(const QString& title, QWidget* parent) : QDialog(parent) {
   setObjectName("frmMagazines");
-  MakeRedDialog(this, kWidth, kHeight, "PC Gamer - Game Reviews");
+  MakeRedDialog(this, kWidth, kHeight, title + " - Game Reviews");
 
   text_ = new QPlainTextEdit("(click to close)", this);
   text_->setObjectName("Text1");

@@ -13,7 +13,8 @@ class MagazineForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit MagazineForm(QWidget* parent = nullptr);
+  // `title` is the magazine's name; the window is captioned "<title> - Game Reviews".
+  explicit MagazineForm(const QString& title, QWidget* parent = nullptr);
 
   // Fills Text1 with the column (its CR LF line ends become plain line breaks).
   void SetText(std::string_view text);

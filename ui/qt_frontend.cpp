@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/new_game.h"
 #include "ui/form_style.h"
 #include "ui/magazine_form.h"
 #include "ui/main_form.h"
@@ -135,7 +136,7 @@ bool QtFrontend::Offer(const OfferTerms& terms) {
 }
 
 void QtFrontend::ShowMagazine(std::string_view text) {
-  MagazineForm form(DialogParent());
+  MagazineForm form(Q(MagazineTitle(state_)), DialogParent());
   form.SetText(text);
   form.exec();
 }

@@ -48,6 +48,37 @@ void WriteSmallGame(const TempFolder& dir) {
   dir.WriteLines("names.ini", {"<LF>", "Ann", "Eve", "<LL>", "Lee", ""});
 }
 
+TEST(NewGame, MagazineTitleIsTheTextSectionsOrTheGamesOwn) {
+  const std::string longTitle(400, 'Q');
+  struct Case {
+    std::string line;  // of the text section; "" for no Magazine key
+    std::string title;
+  } cases[] = {
+      {"", std::string(kDefaultMagazineTitle)},
+      {"Magazine=", std::string(kDefaultMagazineTitle)},
+      {"Magazine=   ", std::string(kDefaultMagazineTitle)},
+      {"Magazine=Tinker Weekly", "Tinker Weekly"},
+      {"Magazine=" + longTitle, longTitle},  // kept whole: the column scrolls
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempFolder dir;
+    dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Publisher1=Pub One", c.line, ""});
+    GameState state;
+    state.folder = dir.path();
+    EXPECT_EQ(MagazineTitle(state), c.title);
+    EXPECT_EQ(MagazineHeader(state, CurDate{3, 1981, 2}), c.title + "\r\nMarch-1981\r\n");
+  }
+}
+
+TEST(NewGame, ShippedSettingsNameTheMagazine) {
+  GameState state;
+  state.folder = KBX_DATA_DIR;
+  const std::string text = ReadValue(IniPath(state), "<LOAD>", "Text");
+  EXPECT_FALSE(ReadValue(IniPath(state), text, "Magazine").empty());
+  EXPECT_EQ(MagazineTitle(state), kDefaultMagazineTitle);
+}
+
 TEST(NewGame, InitGameSetsUpACompleteGame) {
   TempFolder dir;
   WriteSmallGame(dir);
@@ -58,6 +89,7 @@ TEST(NewGame, InitGameSetsUpACompleteGame) {
   InitGame(state, ui);
 
   EXPECT_EQ(ui.prompts, (std::vector<std::string>{"Enter your name:", "Enter firm name:"}));
+  EXPECT_EQ(ui.asked, (std::vector<Ask>{Ask::kPlayerName, Ask::kFirmName}));
   EXPECT_EQ(ui.caption, "Corvalin(chairman - Tamsin)");
   EXPECT_EQ(ui.cash, "9000$");
   EXPECT_EQ(ui.date, "1-January-1980");
@@ -73,7 +105,7 @@ TEST(NewGame, InitGameSetsUpACompleteGame) {
     EXPECT_GE(state.Publishers[i].Money, 10000);
     EXPECT_LT(state.Publishers[i].Money, 50000);
   }
-  EXPECT_EQ(state.MagazineText, "PC Gamer\r\nJanuary-1980\r\n");
+  EXPECT_EQ(state.MagazineText, "The Floppy Quill\r\nJanuary-1980\r\n");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Remember!");
   EXPECT_EQ(ui.messages[0].text, state.ExpoNotice);
@@ -89,7 +121,6 @@ TEST(NewGame, TypedNamesAreKeptOnOneLine) {
   TempFolder dir;
   WriteSmallGame(dir);
   GameState state;
-  EXPECT_EQ(ui.asked, (std::vector<Ask>{Ask::kPlayerName, Ask::kFirmName}));
   state.folder = dir.path();
   ScriptedFrontend ui;
   ui.texts = {std::string("Ann\r\nLee"), std::string("Acme")};

@@ -275,7 +275,7 @@ GameState RunningGame(const std::filesystem::path& folder) {
   s.Programmers = {"Old Hand/1/0/1"};
   s.Projects.resize(5);
   s.tuning.NPeople = 7;
-  s.MagazineText = "PC Gamer\r\nMay-1982\r\nA column in progress";
+  s.MagazineText = "The Floppy Quill\r\nMay-1982\r\nA column in progress";
   s.ExpoNotice = "Spring Show will be held at 1 - March";
   s.CountryFile = "countries.ini";
   s.NameFile = "names.ini";
@@ -465,7 +465,7 @@ TEST(SavedGame, SaveThenLoadGivesBackEveryValue) {
   // Not in the file: the rival list's head, engine compatibility, and what stays as it was.
   EXPECT_EQ(running.Developers[0], "Corvalin");
   for (int i = 1; i <= running.ProjCount(); ++i) EXPECT_EQ(running.Projects[i].Compatible, 0);
-  EXPECT_EQ(running.MagazineText, "PC Gamer\r\nMay-1982\r\nA column in progress");
+  EXPECT_EQ(running.MagazineText, "The Floppy Quill\r\nMay-1982\r\nA column in progress");
   EXPECT_EQ(running.ExpoNotice, "Spring Show will be held at 1 - March");
   EXPECT_EQ(running.CountryFile, "countries.ini");
   EXPECT_EQ(running.NameFile, "names.ini");

@@ -60,7 +60,7 @@ class ReviewTest : public testing::Test {
     g.Tech = 50;
     g.BugFactor = 0.5f;
     s.Games.push_back(g);
-    s.MagazineText = "PC Gamer\r\nMarch-1981\r\n";
+    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
   }
 
   // kbx.ini whose media section has ItemNum = `itemNum` and, for variant 1 of every kind, a
@@ -81,7 +81,7 @@ class ReviewTest : public testing::Test {
 
   // The article the last review appended.
   std::string Article() const {
-    return s.MagazineText.substr(std::string("PC Gamer\r\nMarch-1981\r\n").size());
+    return s.MagazineText.substr(std::string("The Floppy Quill\r\nMarch-1981\r\n").size());
   }
 
   test::TempFolder folder;
@@ -205,7 +205,7 @@ TEST_F(ReviewTest, AnUnusableMediaSectionGivesAnArticleWithoutPhrases) {
       std::filesystem::remove(folder / "kbx.ini");
     else
       folder.WriteRaw("kbx.ini", c.ini);
-    s.MagazineText = "PC Gamer\r\nMarch-1981\r\n";
+    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
     Review(s, 1);
     EXPECT_EQ(Article(), bare);
   }
@@ -220,7 +220,7 @@ TEST_F(ReviewTest, VariantsAreDrawnFromOneToItemNum) {
   WriteMedia("3", {"Start2=(two)", "Start3=(three)", "Start0=(zero)", "Start4=(four)"});
   int seen[5] = {};
   for (int i = 0; i < 60; ++i) {
-    s.MagazineText = "PC Gamer\r\nMarch-1981\r\n";
+    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
     Review(s, 1);
     const std::string a = Article();
     seen[0] += a.find("(zero)") != std::string::npos;

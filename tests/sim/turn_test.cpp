@@ -42,9 +42,9 @@ TEST(Calendar, RollsOverWeeksMonthsAndYears) {
     std::string magazine;  // "" when the column must be kept
   } cases[] = {
       {{1, 1980, 3}, {1, 1980, 4}, false, false, ""},
-      {{1, 1980, 4}, {2, 1980, 1}, true, false, "PC Gamer\r\nFebruary-1980\r\n"},
-      {{12, 1980, 4}, {1, 1981, 1}, true, true, "PC Gamer\r\nJanuary-1981\r\n"},
-      {{12, 32767, 4}, {1, 32767, 1}, true, true, "PC Gamer\r\nJanuary-32767\r\n"},
+      {{1, 1980, 4}, {2, 1980, 1}, true, false, "The Floppy Quill\r\nFebruary-1980\r\n"},
+      {{12, 1980, 4}, {1, 1981, 1}, true, true, "The Floppy Quill\r\nJanuary-1981\r\n"},
+      {{12, 32767, 4}, {1, 32767, 1}, true, true, "The Floppy Quill\r\nJanuary-32767\r\n"},
   };
   for (const Case& c : cases) {
     GameState state = SimState();
@@ -81,7 +81,7 @@ TEST(Turn, MagazineIsShownOnlyInTheFourthWeek) {
     if (frontend.magazines.size() > before) weeksShown.push_back(state.curDate.Week);
   }
   EXPECT_EQ(weeksShown, (std::vector<int>{4, 4}));
-  EXPECT_EQ(frontend.magazines.back(), "PC Gamer\r\nFebruary-1980\r\n");
+  EXPECT_EQ(frontend.magazines.back(), "The Floppy Quill\r\nFebruary-1980\r\n");
 }
 
 TEST(Wages, FiresWhoeverTheCashLeftCannotPay) {

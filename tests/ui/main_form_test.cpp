@@ -455,21 +455,24 @@ TEST_F(QtFrontendTest, AskTextGivesTheReplyOrNothingWhenCancelled) {
 }
 
 TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {
+  TempFolder dir;  // the magazine's title comes from kbx.ini
+  dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Magazine=Tinker Weekly", ""});
+  state.folder = dir.path();
   QString caption, text;
   ModalWatcher watcher([&](QWidget* window) {
     caption = window->windowTitle();
     text = window->findChild<QPlainTextEdit*>("Text1")->toPlainText();
     QTest::mouseClick(window->findChild<QLabel*>("Label1"), Qt::LeftButton);
   });
-  frontend.ShowMagazine("PC Gamer\r\nJanuary-1980\r\n");
+  frontend.ShowMagazine("Tinker Weekly\r\nJanuary-1980\r\n");
   EXPECT_EQ(watcher.objectName, "frmMagazines");
-  EXPECT_EQ(caption, "PC Gamer - Game Reviews");
-  EXPECT_EQ(text, "PC Gamer\nJanuary-1980\n");
+  EXPECT_EQ(caption, "Tinker Weekly - Game Reviews");
+  EXPECT_EQ(text, "Tinker Weekly\nJanuary-1980\n");
 }
 
 TEST(MagazineForm, EnterAndEscCloseIt) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    ui::MagazineForm form;
+    ui::MagazineForm form("The Floppy Quill");
     form.show();
     QTest::keyClick(form.findChild<QPlainTextEdit*>("Text1"), key);
     EXPECT_FALSE(form.isVisible()) << key;
