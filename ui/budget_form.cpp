@@ -8,6 +8,7 @@
 
 #include "market/budget_report.h"
 #include "ui/form_style.h"
+#include "ui/statistics_form.h"
 #include "ui/twips.h"
 
 namespace kbx::ui {
@@ -50,8 +51,8 @@ QFrame* Line(QWidget* parent, QFrame::Shape shape) {
 
 }  // namespace
 
-BudgetForm::BudgetForm(GameState& state, Frontend& /*frontend*/, QWidget* parent)
-    : QDialog(parent), state_(state) {
+BudgetForm::BudgetForm(GameState& state, Frontend& frontend, QWidget* parent)
+    : QDialog(parent), state_(state), frontend_(frontend) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
@@ -114,6 +115,13 @@ BudgetForm::BudgetForm(GameState& state, Frontend& /*frontend*/, QWidget* parent
   okLabel_->installEventFilter(this);
   layout->addWidget(okLabel_);
 
+  // The way to the statistics window: one more line under "Ok", the window grown by its height,
+  // so every other control keeps its place and size.
+  statisticsLabel_ = ClickableLabel(this, "lblStatistics", "Statistics (G)");
+  statisticsLabel_->installEventFilter(this);
+  layout->addWidget(statisticsLabel_);
+  resize(Twips(5880), Twips(4050) + statisticsLabel_->minimumHeight() + layout->spacing());
+
   ShowPeriod(BudgetPeriod::Week);
 }
 
@@ -125,6 +133,11 @@ bool BudgetForm::eventFilter(QObject* watched, QEvent* event) {
         label->rect().contains(mouse->position().toPoint())) {
       if (label == okLabel_) {
         accept();
+        return true;
+      }
+      if (label == statisticsLabel_) {
+        StatisticsForm form(state_, frontend_, this);
+        form.exec();
         return true;
       }
       for (int i = 0; i < 3; ++i) {

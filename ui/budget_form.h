@@ -25,10 +25,12 @@ class BudgetForm : public QDialog {
   // Marks the period's label as chosen and fills the value labels from its totals.
   void ShowPeriod(BudgetPeriod period);
 
-  const GameState& state_;
+  GameState& state_;
+  Frontend& frontend_;
   QLabel* periodLabels_[3] = {};
   QLabel* valueLabels_[kBudgetReportRows.size()] = {};
   QLabel* okLabel_ = nullptr;
+  QLabel* statisticsLabel_ = nullptr;  // opens the statistics window
 };
 
 }  // namespace kbx::ui

@@ -20,10 +20,12 @@
 #include "sim/turn.h"
 #include "ui/budget_form.h"
 #include "ui/form_style.h"
+#include "ui/help_form.h"
 #include "ui/hire_form.h"
 #include "ui/pers_form.h"
 #include "ui/picture_button.h"
 #include "ui/proj_form.h"
+#include "ui/statistics_form.h"
 #include "ui/twips.h"
 
 namespace kbx::ui {
@@ -83,6 +85,10 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   QAction* quit = AddCommand("Command8", "Q", &MainForm::QuitCommand);
   QAction* staff = AddCommand("Command9", "Stuff", &MainForm::StaffCommand);
   QAction* turn = AddCommand("Command10", ">", &MainForm::EndOfTurnCommand);
+  // Commands without a picture: the statistics (G), the sales forecast (F) and the help (F1).
+  AddCommand("cmdStatistics", "G", &MainForm::StatisticsCommand);
+  AddCommand("cmdForecast", "F", &MainForm::ForecastCommand);
+  AddCommand("cmdHelp", "F1", &MainForm::HelpCommand);
 
   pictures_[3] = AddPicture("Image3", "Save Game", 120, 120, 375, 375, save);
   pictures_[2] = AddPicture("Image2", "Load game", 600, 120, 375, 375, load);
@@ -211,6 +217,15 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_T:
       command = "Command5";
       break;
+    case Qt::Key_G:
+      command = "cmdStatistics";
+      break;
+    case Qt::Key_F:
+      command = "cmdForecast";
+      break;
+    case Qt::Key_F1:
+      command = "cmdHelp";
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       command = "Command10";
@@ -291,6 +306,18 @@ void MainForm::LoadCommand() {
   if (!loaded)
     frontend_.Message("The saved game was not loaded; the game goes on as it was.\r\n" + error,
                       "Error!", Icon::kWarning);
+}
+
+void MainForm::StatisticsCommand() {
+  StatisticsForm form(state_, frontend_, this);
+  form.exec();
+}
+
+void MainForm::ForecastCommand() {}
+
+void MainForm::HelpCommand() {
+  HelpForm form(state_, this);
+  form.exec();
 }
 
 void MainForm::QuitCommand() {

@@ -64,6 +64,9 @@ class MainForm : public QWidget {
   void BudgetCommand();
   void TopMenuCommand();
   void InformationCommand();
+  void StatisticsCommand();
+  void ForecastCommand();
+  void HelpCommand();
   void ShowExpoSchedule();
   void ShowRanking(const std::string& text);
   void EndGame();
