@@ -2,6 +2,9 @@
 // Reported as buyer-game scorings per second: buyers times games in stock, per second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bench/bench_market.h"
 #include "core/game_state.h"
 #include "market/sales.h"
@@ -59,6 +62,25 @@ BENCHMARK(BM_Sales)
     ->Args({1000, 100})
     ->Args({30000, 300})
     ->Unit(benchmark::kMillisecond);
+
+// The largest market with each version of the scoring: 0 portable, 1 AVX2, 2 AVX-512.
+void BM_SalesScoring(benchmark::State& bs) {
+  const auto code = static_cast<ScoringCode>(bs.range(0));
+  const std::vector<ScoringCode> here = ScoringCodesHere();
+  if (std::find(here.begin(), here.end(), code) == here.end()) {
+    bs.SkipWithError("this processor lacks the instruction set");
+    return;
+  }
+  GameState s = BenchMarket(30000, 300);
+  const int64_t scoringsPerWeek = int64_t{SalesBuyerCount(s)} * 300;
+  for (auto _ : bs) {
+    Sales(s, code);
+    benchmark::ClobberMemory();
+  }
+  bs.counters["scorings/s"] = benchmark::Counter(
+      static_cast<double>(scoringsPerWeek * bs.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SalesScoring)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kbx
