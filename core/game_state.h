@@ -172,8 +172,12 @@ struct History {
 // Tables that the game counts from 1 keep an unused element 0, so that an index reads as in
 // the rules: Projects[1] is the first project, Publishers[10] the last publisher.
 struct GameState {
-  // Folder that holds kbx.ini, the name files, the pictures and the saved game.
+  // Folder that holds kbx.ini and the saved game, and where every file is written; name files
+  // and pictures are read from it too when it has them.
   std::filesystem::path folder = ".";
+  // Folder of the shipped name files and pictures of an installed game (FindGameFile); empty
+  // when `folder` holds everything.
+  std::filesystem::path dataFolder;
   Random rng;
   Tuning tuning;
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/game_folder.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
 
@@ -55,12 +56,13 @@ std::string Pick(Random& rng, const std::vector<std::string>& list) {
 }  // namespace
 
 std::string RandomPersonName(GameState& state) {
-  const auto countries = ReadSection(state.folder / state.CountryFile, "<COUNTRIES>");
+  const std::filesystem::path countryFile = FindGameFile(state, state.CountryFile);
+  const std::filesystem::path nameFile = FindGameFile(state, state.NameFile);
+  const auto countries = ReadSection(countryFile, "<COUNTRIES>");
   const std::string country = Pick(state.rng, countries);
-  const std::string set =
-      ReadValue(state.folder / state.CountryFile, "<" + country + ">", "Nameset");
-  const auto first = ReadSection(state.folder / state.NameFile, "<" + set + "F>");
-  const auto last = ReadSection(state.folder / state.NameFile, "<" + set + "L>");
+  const std::string set = ReadValue(countryFile, "<" + country + ">", "Nameset");
+  const auto first = ReadSection(nameFile, "<" + set + "F>");
+  const auto last = ReadSection(nameFile, "<" + set + "L>");
   const std::string firstName = Pick(state.rng, first);
   const std::string lastName = Pick(state.rng, last);
   return firstName + " " + lastName;

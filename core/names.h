@@ -21,7 +21,7 @@ bool IsCharIn(char ch, std::string_view set);
 std::string RandomWord(Random& rng);
 
 // A first and a last name from the name files named by state.CountryFile and state.NameFile
-// (relative to state.folder). Missing files or lists give empty name parts.
+// (found by FindGameFile). Missing files or lists give empty name parts.
 std::string RandomPersonName(GameState& state);
 
 }  // namespace kbx

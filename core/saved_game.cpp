@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/history_file.h"
+#include "core/game_folder.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
@@ -401,6 +402,8 @@ bool LoadGame(GameState& state, std::string* error) {
   const std::string name = ReadValue(IniPath(state), "<LOAD>", "SaveFile");
   const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
   if (!path) return false;
+  // Read like every file kbx.ini names: the game folder first, then the data folder.
+  const std::filesystem::path found = FindGameFile(state, name);
   auto fail = [&](const std::string& message) {
     if (error != nullptr) *error = message;
     return false;
@@ -415,11 +418,11 @@ bool LoadGame(GameState& state, std::string* error) {
     return fail(TuningMessage(problems) + "\r\nCorrect kbx.ini and load the game again.");
 
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(*path, ec);
+  const std::filesystem::file_status status = std::filesystem::status(found, ec);
   if (!std::filesystem::exists(status))
     return fail("There is no saved game: " + name + " was not found.");
   std::string contents;
-  if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(*path, contents))
+  if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(found, contents))
     return fail("The saved game " + name + " cannot be read.");
   if (!ReadSavedGameText(contents, name, loaded, error)) return false;
 

@@ -7,12 +7,13 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/disclaimer.h"
-#include "core/file_replace.h"
+#include "core/game_folder.h"
 #include "core/game_state.h"
 #include "core/new_game.h"
 #include "core/random.h"
@@ -25,17 +26,23 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: kbx [--seed N]\n"
+    "Usage: kbx [--seed N] [--folder DIR]\n"
     "\n"
     "Runs a small games firm from January 1980, one week a turn.\n"
     "\n"
-    "  --seed N   play a repeatable game: the same N gives the same game\n"
-    "  --help     show this help and end\n";
+    "  --seed N      play a repeatable game: the same N gives the same game\n"
+    "  --folder DIR  keep the settings, the Hall of Fame and the saved game in DIR\n"
+    "                (default: the program's folder when it holds kbx.ini, else\n"
+    "                $XDG_DATA_HOME/kbx or ~/.local/share/kbx)\n"
+    "  --version     show the version and end\n"
+    "  --help        show this help and end\n";
 
 struct Options {
   bool help = false;
+  bool version = false;
   std::optional<uint64_t> seed;
-  std::string error;  // set when the command line is wrong
+  std::string folder;  // --folder DIR; empty: the usual game folder
+  std::string error;   // set when the command line is wrong
 };
 
 std::optional<uint64_t> ParseSeed(std::string_view text) {
@@ -55,6 +62,18 @@ Options ParseOptions(int argc, char** argv, bool strict) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--folder" || arg.starts_with("--folder=")) {
+      if (arg == "--folder" && i + 1 >= argc) {
+        options.error = "--folder needs a folder";
+        return options;
+      }
+      options.folder = arg == "--folder" ? argv[++i] : arg.substr(9);
+      if (options.folder.empty()) {
+        options.error = "--folder needs a folder";
+        return options;
+      }
     } else if (arg == "--seed" || arg.starts_with("--seed=")) {
       std::string_view value;
       if (arg == "--seed") {
@@ -96,25 +115,40 @@ int main(int argc, char** argv) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("kbx %s\n", KBX_VERSION);
+    return 0;
+  }
+  std::error_code noFolder;
+  if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, noFolder))
+    return BadCommandLine("the folder " + options.folder + " does not exist");
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("kbx");
+  QApplication::setApplicationVersion(KBX_VERSION);
   options = ParseOptions(argc, argv, true);
   if (!options.error.empty()) return BadCommandLine(options.error);
 
   using namespace kbx;
   GameState state;
-  const QString folder = QCoreApplication::applicationDirPath();
-  state.folder = std::filesystem::path(QFile::encodeName(folder).toStdString());
-  QDir::setCurrent(folder);
-
-  std::string settings;
-  if (!ReadWholeFile(IniPath(state), settings)) {
-    QMessageBox::critical(nullptr, ui::Q(kProgramTitle),
-                          QString("The game's settings file %1 is missing or cannot be read.\n\n"
-                                  "The game looks for it in its own folder:\n%2")
-                              .arg(ui::Q(kIniFile), QDir::toNativeSeparators(folder)));
-    return 1;
+  {
+    // The game folder: the program's own when it holds kbx.ini and can be written, else the
+    // player's own folder, made ready with a copy of the installed kbx.ini on first start.
+    const std::filesystem::path program =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    std::string error;
+    const std::optional<GameFolders> folders =
+        SetUpGameFolders(GatherFolderFacts(program, options.folder, std::getenv("XDG_DATA_HOME"),
+                                           std::getenv("HOME")),
+                         &error);
+    if (!folders) {
+      std::fprintf(stderr, "kbx: %s\n", error.c_str());
+      QMessageBox::critical(nullptr, ui::Q(kProgramTitle), QString::fromStdString(error));
+      return 1;
+    }
+    state.folder = folders->folder;
+    state.dataFolder = folders->dataFolder;
+    QDir::setCurrent(QFile::decodeName(state.folder.c_str()));
   }
 
   state.rng.Seed(options.seed ? *options.seed : SeedFromClock());

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "core/game_folder.h"
 #include "core/new_game.h"
 #include "core/sectioned_file.h"
 #include "ui/form_style.h"
@@ -15,7 +16,7 @@ QString PictureFile(const GameState& state, std::string_view key) {
   const std::string section = ReadValue(IniPath(state), "<LOAD>", "Graphics");
   const std::string file = ReadValue(IniPath(state), section, key);
   if (file.empty()) return {};
-  return Q((state.folder / file).string());
+  return Q(FindGameFile(state, file).string());
 }
 
 PictureButton::PictureButton(QWidget* parent, const char* objectName, const QString& fallback,

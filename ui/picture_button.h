@@ -36,7 +36,7 @@ class PictureButton : public QLabel {
   QPixmap picture_;
 };
 
-// The file of picture `key`: <LOAD> Graphics names the section; relative to the game folder.
+// The file of picture `key`: <LOAD> Graphics names the section; found by FindGameFile.
 // Empty when the key is missing.
 QString PictureFile(const GameState& state, std::string_view key);
 

@@ -19,6 +19,7 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
 
   auto state = std::make_unique<GameState>();
   state->folder = options.folder;
+  state->dataFolder = options.dataFolder;
   state->rng.Seed(options.seed);
   state->skillOverride = options.skill;
   state->writeHallOfFame = false;

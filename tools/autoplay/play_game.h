@@ -11,7 +11,8 @@
 namespace kbx::autoplay {
 
 struct PlayOptions {
-  std::filesystem::path folder;  // game folder with kbx.ini and the name files
+  std::filesystem::path folder;      // game folder with kbx.ini and the name files
+  std::filesystem::path dataFolder;  // name files the game folder lacks; may be empty
   std::string skill;             // difficulty section, "<EASY>" …; empty: the one in kbx.ini
   std::string strategy = "steady";
   uint64_t seed = 1;

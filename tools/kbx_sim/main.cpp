@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/game_folder.h"
 #include "tools/autoplay/play_game.h"
 #include "tools/kbx_sim/chart.h"
 #include "tools/kbx_sim/options.h"
@@ -25,14 +26,26 @@ using kbx::autoplay::PlayOptions;
 using kbx::autoplay::PlayResult;
 
 // The game folder: --folder, else the program's own folder when it holds kbx.ini, else the
-// data folder of the source tree.
-fs::path GameFolder(const kbx::simtool::Options& options, const char* argv0) {
-  if (!options.folder.empty()) return options.folder;
+// installed data folder, else the data folder of the source tree. The name files a folder
+// lacks (a player's own folder holds only kbx.ini) are read from the installed data folder.
+struct Folders {
+  fs::path folder;
+  fs::path dataFolder;
+};
+Folders GameFolders(const kbx::simtool::Options& options, const char* argv0) {
   std::error_code ec;
   const fs::path self = fs::canonical("/proc/self/exe", ec);
   const fs::path own = ec ? fs::path(argv0).parent_path() : self.parent_path();
-  if (fs::exists(own / "kbx.ini")) return own;
-  return KBX_DATA_DIR;
+  const fs::path installed = kbx::InstalledDataFolder(own).value_or(fs::path());
+  Folders folders{installed, {}};
+  if (!options.folder.empty())
+    folders = {options.folder, installed};
+  else if (fs::exists(own / "kbx.ini"))
+    folders.folder = own;
+  else if (installed.empty())
+    folders.folder = KBX_DATA_DIR;
+  if (folders.dataFolder == folders.folder) folders.dataFolder.clear();
+  return folders;
 }
 
 // A progress bar on standard error, drawn only when it is a terminal.
@@ -72,7 +85,15 @@ int main(int argc, char** argv) {
     std::cout << kbx::simtool::HelpText();
     return 0;
   }
-  const fs::path folder = GameFolder(*options, argv[0]);
+  if (options->version) {
+    std::cout << "kbx-sim " << KBX_VERSION << "\n";
+    return 0;
+  }
+  const auto [folder, dataFolder] = GameFolders(*options, argv[0]);
+  if (!fs::is_directory(folder)) {
+    std::cerr << "kbx-sim: the folder " << folder.string() << " does not exist\n";
+    return 2;
+  }
   if (!fs::exists(folder / "kbx.ini")) {
     std::cerr << "kbx-sim: there is no kbx.ini in " << folder.string() << "\n";
     return 2;
@@ -89,6 +110,7 @@ int main(int argc, char** argv) {
     for (int r = next++; r < options->runs && !failed; r = next++) {
       PlayOptions play;
       play.folder = folder;
+      play.dataFolder = dataFolder;
       play.skill = "<" + options->skill + ">";
       play.strategy = options->strategy;
       play.seed = options->seed + static_cast<uint64_t>(r);

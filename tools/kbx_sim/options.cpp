@@ -34,11 +34,12 @@ std::string HelpText() {
          "  --strategy NAME           the automatic player: " +
          strategies +
          " (default steady)\n"
-         "  --folder DIR              game folder with kbx.ini and the name files (default: the\n"
-         "                            program's folder); nothing there is ever written\n"
+         "  --folder DIR              game folder with kbx.ini (default: the program's folder,\n"
+         "                            else the installed data); nothing there is ever written\n"
          "  --csv FILE                write the cash after every week of every run "
          "(seed,week,cash)\n"
          "  --chart FILE.png          draw the cash of all runs against time\n"
+         "  --version                 show the version\n"
          "  --help                    show this text\n";
 }
 
@@ -48,6 +49,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      options.version = true;
       continue;
     }
     static const char* const kWithValue[] = {"--skill",    "--seed",   "--runs", "--years",

@@ -18,6 +18,7 @@ struct Options {
   std::string csv;
   std::string chart;
   bool help = false;
+  bool version = false;
 };
 
 // Parses the arguments (without the program name). nullopt with `error` set on a wrong
