@@ -44,7 +44,7 @@ apt-config dump | grep '^Acquire::' >"$acquire" || true
 
 if [ ! -s "$BASE" ]; then
   echo "fresh-check: downloading a minimal Debian 12 root (kept in $CACHE)..."
-  if ! mmdebstrap --variant=minbase --include=git,ca-certificates --aptopt="$acquire" \
+  if ! mmdebstrap --variant=minbase --format=tar --include=git,ca-certificates --aptopt="$acquire" \
       "$SUITE" "$BASE.part" "${sources[@]}" >"$LOGS/mmdebstrap.log" 2>&1; then
     rm -f "$BASE.part"
     fail "mmdebstrap could not build the base root: $(tail -n 3 "$LOGS/mmdebstrap.log" | tr '\n' ' ')"
