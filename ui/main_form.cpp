@@ -19,8 +19,11 @@
 #include "market/rankings.h"
 #include "sim/turn.h"
 #include "ui/budget_form.h"
+#include "ui/command_keys.h"
+#include "ui/forecast_form.h"
 #include "ui/form_style.h"
 #include "ui/help_form.h"
+#include "ui/held_keys.h"
 #include "ui/hire_form.h"
 #include "ui/pers_form.h"
 #include "ui/picture_button.h"
@@ -73,6 +76,9 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   // The window itself takes every key; nothing on it can hold the focus, so Enter always
   // reaches the weekly turn and never the save command.
   setFocusPolicy(Qt::StrongFocus);
+  // Boxes opened while a key is held (a week's messages while Enter is down) wait for a key
+  // pressed after they opened.
+  new HeldKeys(this);
 
   // The commands. The pictures and the keys trigger them.
   QAction* save = AddCommand("Command1", "S", &MainForm::SaveCommand);
@@ -189,53 +195,18 @@ void MainForm::RefreshFromState() {
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
   // The key alone decides: Shift, Ctrl and Alt are ignored, so a letter works in either case.
-  const char* command = nullptr;
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Q:
-    case Qt::Key_R:
-      command = "Command8";
-      break;
-    case Qt::Key_B:
-      command = "Command6";
-      break;
-    case Qt::Key_H:
-      command = "Command4";
-      break;
-    case Qt::Key_I:
-      command = "Command7";
-      break;
-    case Qt::Key_L:
-      command = "Command2";
-      break;
-    case Qt::Key_P:
-      command = "Command3";
-      break;
-    case Qt::Key_S:
-      command = "Command1";
-      break;
-    case Qt::Key_T:
-      command = "Command5";
-      break;
-    case Qt::Key_G:
-      command = "cmdStatistics";
-      break;
-    case Qt::Key_F:
-      command = "cmdForecast";
-      break;
-    case Qt::Key_F1:
-      command = "cmdHelp";
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      command = "Command10";
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
+  // Enter and Space end the week, but a key held down plays nothing by itself: its
+  // auto-repeats run no command.
+  if (const char* command = MainCommandOfKey(*event)) {
+    event->accept();
+    if (auto* action = findChild<QAction*>(command, Qt::FindDirectChildrenOnly)) action->trigger();
+    return;
   }
-  event->accept();
-  if (auto* action = findChild<QAction*>(command, Qt::FindDirectChildrenOnly)) action->trigger();
+  if (event->isAutoRepeat()) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -313,7 +284,10 @@ void MainForm::StatisticsCommand() {
   form.exec();
 }
 
-void MainForm::ForecastCommand() {}
+void MainForm::ForecastCommand() {
+  ForecastForm form(state_, this);
+  form.exec();
+}
 
 void MainForm::HelpCommand() {
   HelpForm form(state_, this);
