@@ -1,0 +1,538 @@
+// A random player at the real windows: a new game on the shipped data, then seeded key
+// presses, clicks and typed text at whatever window is on top (the main window, every modal
+// box, the selection list, the offer dialog, the new-project boxes, the lists pop-up). After
+// every action of the main window it checks the game: the fields in range, the cash equal to
+// the start plus the booked profit, nobody on a released game, no window left open; every few
+// weeks saving and loading must give back the same file.
+//
+// The run is short by default. KBX_RANDOM_STEPS=N plays N steps instead and
+// KBX_RANDOM_SEED=S picks another seed; the figures of the run are printed at its end.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/saved_game.h"
+#include "sim/turn.h"
+#include "tests/support/game_invariants.h"
+#include "tests/support/temp_folder.h"
+#include "ui/main_form.h"
+#include "ui/picture_button.h"
+#include "ui/qt_frontend.h"
+
+namespace kbx {
+namespace {
+
+constexpr int64_t kShortRun = 3000;
+constexpr uint64_t kDefaultSeed = 1980;
+// Saving and loading are compared every this many weeks.
+constexpr int kWeeksBetweenSaveChecks = 9;
+
+int64_t FromEnvironment(const char* name, int64_t fallback) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return fallback;
+  return std::strtoll(text, nullptr, 10);
+}
+
+// The Qt face of the game, telling the player when the game only repaints: the window system
+// holds the player's keys and clicks back then, so the random player waits too.
+class PlayerFrontend : public ui::QtFrontend {
+ public:
+  using QtFrontend::QtFrontend;
+  void Repaint() override {
+    ++repainting;
+    QtFrontend::Repaint();
+    --repainting;
+  }
+  void BeginWait() override {
+    ++repainting;
+    QtFrontend::BeginWait();
+    --repainting;
+  }
+  int repainting = 0;
+};
+
+// One game: its state, its frontend and its main window.
+struct Game {
+  GameState state;
+  PlayerFrontend frontend{state};
+  std::unique_ptr<ui::MainForm> window;
+};
+
+// What the player types into a box: empty, huge, negative, not a number, format marks,
+// slashes, line breaks and letters from outside Latin-1.
+const std::vector<QString>& Texts() {
+  static const std::vector<QString> texts = {
+      "",
+      "0",
+      "1",
+      "7",
+      "25",
+      "60",
+      "100",
+      "-1",
+      "-32768",
+      "32767",
+      "32768",
+      "2147483648",
+      "-2147483649",
+      "99999999999999999999999",
+      QString(300, '9'),
+      QString(5000, 'A'),
+      "1e9",
+      "1E-05",
+      "0.5",
+      ",5",
+      "3,5",
+      " 42 ",
+      "+5",
+      "-0",
+      "nan",
+      "inf",
+      "abc",
+      "%g",
+      "%s%n%d %p",
+      "%g's /%p/ game",
+      "/",
+      "a/b/c/d",
+      "line\nbreak",
+      "\r\n",
+      "tab\there",
+      QString::fromUtf8("Ωμέγα Ёжик"),
+      QString::fromUtf8("漢字ゲーム"),
+      QString::fromUtf8("€ 🎮 ﷽"),
+      QString::fromUtf8("Zoë Ørsted"),
+  };
+  return texts;
+}
+
+// Keys pressed at a box, and how often.
+struct WeightedKey {
+  Qt::Key key;
+  int weight;
+};
+
+const WeightedKey kBoxKeys[] = {
+    {Qt::Key_Return, 4},   {Qt::Key_Enter, 1},   {Qt::Key_Escape, 2},    {Qt::Key_Space, 5},
+    {Qt::Key_Tab, 5},      {Qt::Key_Backtab, 2}, {Qt::Key_Up, 3},        {Qt::Key_Down, 4},
+    {Qt::Key_Left, 2},     {Qt::Key_Right, 2},   {Qt::Key_Home, 1},      {Qt::Key_End, 1},
+    {Qt::Key_PageDown, 1}, {Qt::Key_Delete, 1},  {Qt::Key_Backspace, 2}, {Qt::Key_Y, 1},
+    {Qt::Key_N, 1},        {Qt::Key_O, 1},       {Qt::Key_A, 1},         {Qt::Key_S, 1},
+    {Qt::Key_5, 1},        {Qt::Key_F1, 1},
+};
+
+// Keys pressed at the main window: mostly the next week, the commands now and then, rarely
+// one that ends the game.
+const WeightedKey kMainKeys[] = {
+    {Qt::Key_Return, 30}, {Qt::Key_Enter, 3}, {Qt::Key_Space, 6}, {Qt::Key_H, 6}, {Qt::Key_P, 8},
+    {Qt::Key_B, 2},       {Qt::Key_T, 3},     {Qt::Key_I, 2},     {Qt::Key_S, 3}, {Qt::Key_L, 2},
+    {Qt::Key_G, 1},       {Qt::Key_F, 1},     {Qt::Key_F1, 1},    {Qt::Key_X, 1}, {Qt::Key_Tab, 1},
+};
+// The keys that end the game after a question.
+const Qt::Key kQuitKeys[] = {Qt::Key_Q, Qt::Key_R, Qt::Key_Escape};
+
+class RandomPlayer {
+ public:
+  RandomPlayer(std::filesystem::path folder, uint64_t seed, int64_t steps)
+      : folder_(std::move(folder)), seed_(seed), steps_(steps), rng_(seed) {}
+
+  // Plays until every step is taken and every box is closed again.
+  void Play() {
+    clock_.start();
+    QTimer::singleShot(0, [this] { Step(); });
+    loop_.exec();
+    CountProjects();
+    game_.reset();
+  }
+
+  int64_t taken = 0;
+  int64_t weeks = 0;
+  int games = 0;
+  int saveChecks = 0;
+  int bankruptcies = 0;
+  int projects = 0;  // begun by the player, in all games
+  int released = 0;  // of them released
+  std::vector<std::string> faults;
+  std::map<std::string, int64_t> seen;  // steps taken at each kind of window
+  double Seconds() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
+
+ private:
+  int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Roll(100) < percent; }
+
+  template <size_t N>
+  Qt::Key PickKey(const WeightedKey (&keys)[N]) {
+    int total = 0;
+    for (const WeightedKey& k : keys) total += k.weight;
+    int roll = Roll(total);
+    for (const WeightedKey& k : keys) {
+      if (roll < k.weight) return k.key;
+      roll -= k.weight;
+    }
+    return keys[0].key;
+  }
+
+  Qt::KeyboardModifiers PickModifiers() {
+    const int roll = Roll(20);
+    if (roll == 0) return Qt::ShiftModifier;
+    if (roll == 1) return Qt::ControlModifier;
+    if (roll == 2) return Qt::AltModifier;
+    return Qt::NoModifier;
+  }
+
+  void CountProjects() {
+    if (!game_) return;
+    for (int i = 1; i <= game_->state.ProjCount(); ++i) {
+      ++projects;
+      if (game_->state.Projects[i].Stage == kStageReleased) ++released;
+    }
+  }
+
+  ui::MainForm* Window() const { return game_ ? game_->window.get() : nullptr; }
+
+  // The window the player's input goes to: an open pop-up menu, else the top modal box, else
+  // the main window while the game goes on.
+  QWidget* TopWindow() const {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    ui::MainForm* window = Window();
+    if (window != nullptr && window->isVisible() && !window->GameOver()) return window;
+    return nullptr;
+  }
+
+  void Fault(const std::string& what) {
+    std::string where = "step " + std::to_string(taken) + ", game " + std::to_string(games);
+    if (game_)
+      where += ", " + std::to_string(game_->state.curDate.Week) + "/" +
+               std::to_string(game_->state.curDate.Month) + "/" +
+               std::to_string(game_->state.curDate.Year);
+    faults.push_back(where + ": " + what);
+    steps_ = taken;  // stop playing; close what is open
+  }
+
+  void Later(int ms = 0) {
+    QTimer::singleShot(ms, [this] { Step(); });
+  }
+
+  void Step() {
+    if (finished_) return;
+    // Input waits while the game repaints.
+    if (game_ && game_->frontend.repainting > 0) return Later(1);
+    QWidget* top = TopWindow();
+    if (taken >= steps_) return WindDown(top);
+    // The next step is due before this one acts, so it also runs inside any box that this
+    // action opens and holds open.
+    Later();
+    ++taken;
+    const bool outermost = depth_ == 0;
+    if (outermost && top == nullptr) {
+      ++depth_;
+      NewGame();
+      --depth_;
+      return;
+    }
+    if (outermost) {
+      book_.BeforeAction(game_->state);
+      week_ = game_->state.curDate;
+      mayLoad_ = false;
+    }
+    ++depth_;
+    Act(top);
+    --depth_;
+    if (!outermost || !game_) return;
+    if (!game_->window->GameOver()) return CheckGame();
+    if (game_->state.CurCash < RunningCosts(game_->state)) ++bankruptcies;
+  }
+
+  // After the steps: close every box, innermost first, then stop.
+  void WindDown(QWidget* top) {
+    if (top == nullptr || top == Window()) {
+      if (depth_ == 0) {
+        if (game_ && !game_->window->GameOver() && faults.empty()) CheckGame();
+        finished_ = true;
+        loop_.quit();
+        return;
+      }
+      return Later(1);  // a command is still on its way out
+    }
+    if (top != closing_) {
+      closing_ = top;
+      closeTries_ = 0;
+    }
+    Later();
+    ++closeTries_;
+    if (closeTries_ == 1) {
+      QTest::keyClick(Focus(top), Qt::Key_Escape);
+    } else if (closeTries_ <= 3) {
+      top->close();
+    } else if (closeTries_ == 4) {
+      Fault(std::string("a ") + top->metaObject()->className() + " would not close");
+      top->hide();
+    } else if (closeTries_ > 100) {
+      finished_ = true;
+      loop_.exit();
+    }
+  }
+
+  void NewGame() {
+    CountProjects();
+    game_.reset();  // the old window is closed; nothing of it is on the stack
+    game_ = std::make_unique<Game>();
+    ++games;
+    GameState& state = game_->state;
+    state.folder = folder_;
+    state.rng.Seed(seed_ + static_cast<uint64_t>(games));
+    game_->window = std::make_unique<ui::MainForm>(state, game_->frontend);
+    game_->frontend.SetMainWindow(game_->window.get());
+    // The name boxes are answered by the steps that run while they are open.
+    if (!game_->window->StartNewGame()) return Fault("the shipped game did not start");
+    game_->window->show();
+    book_.Open(state);
+    week_ = state.curDate;
+    weeksSinceSaveCheck_ = 0;
+    CheckGame();
+  }
+
+  static QWidget* Focus(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    return focus != nullptr && focus->window() == window && focus->isVisible() ? focus : window;
+  }
+
+  void Act(QWidget* top) {
+    ++seen[top->metaObject()->className()];
+    if (auto* menu = qobject_cast<QMenu*>(top)) return ActOnMenu(menu);
+    // The toolkit's file box is not the game's: typed at random it could write anywhere on
+    // the disk, so the player always cancels it.
+    if (qobject_cast<QFileDialog*>(top) != nullptr) return QTest::keyClick(top, Qt::Key_Escape);
+    if (top == Window()) return ActOnMain(top);
+    ActOnBox(top);
+  }
+
+  void ActOnMain(QWidget* window) {
+    const int roll = Roll(1000);
+    if (roll < 750) {
+      const Qt::Key key = PickKey(kMainKeys);
+      if (key == Qt::Key_L) mayLoad_ = true;
+      QTest::keyClick(window, key, PickModifiers());
+    } else if (roll < 995) {
+      Click(window);
+    } else if (roll < 998) {
+      QTest::keyClick(window, kQuitKeys[Roll(3)], PickModifiers());
+    } else {
+      window->close();  // the title bar's close button
+    }
+  }
+
+  void ActOnMenu(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    const int roll = Roll(100);
+    if (roll < 45 && !items.isEmpty()) {
+      QAction* item = items[Roll(static_cast<int>(items.size()))];
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    } else if (roll < 70) {
+      QTest::keyClick(menu, Qt::Key_Escape);
+    } else {
+      const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Right,
+                              Qt::Key_Left};
+      QTest::keyClick(menu, keys[Roll(5)]);
+    }
+  }
+
+  void ActOnBox(QWidget* box) {
+    // At the selection list the player mostly picks rows and presses OK, so that teams get
+    // their work and games reach the exhibitions and the publishers.
+    if (box->objectName() == "SelectForm" && Chance(80)) {
+      auto* list = box->findChild<QListWidget*>("List1");
+      auto* ok = box->findChild<QWidget*>("Image1");
+      if (list != nullptr && list->count() > 0 && Chance(65))
+        return QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                 list->visualItemRect(list->item(Roll(list->count()))).center());
+      if (ok != nullptr) return QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    const int roll = Roll(100);
+    if (roll < 55) {
+      Click(box);
+    } else if (roll < 75) {
+      Type(box);
+    } else if (roll < 99) {
+      QTest::keyClick(Focus(box), PickKey(kBoxKeys), PickModifiers());
+    } else {
+      box->close();  // the title bar's close button
+    }
+  }
+
+  // A click on a random control of `window`, or on the window itself.
+  void Click(QWidget* window) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (w->isVisible() && w->isEnabled() && w->window() == window && w->width() > 0 &&
+          w->height() > 0)
+        controls.push_back(w);
+    // The quit picture is as rare as the quit keys.
+    std::erase_if(controls, [](QWidget* w) { return w->objectName() == "Image4"; });
+    // Half the clicks go to what a player clicks on purpose: buttons, pictures and lists.
+    if (Chance(50)) {
+      std::vector<QWidget*> wanted;
+      for (QWidget* w : controls)
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
+            qobject_cast<ui::PictureButton*>(w))
+          wanted.push_back(w);
+      if (!wanted.empty()) controls = wanted;
+    }
+    QWidget* target = controls.empty() || Roll(10) == 0
+                          ? window
+                          : controls[static_cast<size_t>(Roll(static_cast<int>(controls.size())))];
+    QPoint at(Roll(target->width()), Roll(target->height()));
+    if (auto* list = qobject_cast<QListWidget*>(target); list && list->count() > 0 && Chance(80)) {
+      target = list->viewport();
+      at = list->visualItemRect(list->item(Roll(list->count()))).center();
+    } else if (qobject_cast<QAbstractButton*>(target) != nullptr) {
+      at = target->rect().center();
+    }
+    if (window == Window() && target->objectName() == "Image2") mayLoad_ = true;
+    if (Chance(8))
+      QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    else
+      QTest::mouseClick(target, Chance(5) ? Qt::RightButton : Qt::LeftButton, {}, at);
+  }
+
+  // Random text into a random box of `window`: typed key by key, or pasted whole.
+  void Type(QWidget* window) {
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+      if (edit->isVisible() && edit->isEnabled()) boxes.push_back(edit);
+    if (boxes.empty()) {
+      QTest::keyClicks(Focus(window), "7");
+      return;
+    }
+    QLineEdit* box = boxes[static_cast<size_t>(Roll(static_cast<int>(boxes.size())))];
+    box->setFocus();
+    if (Chance(60)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // replace it all
+    const QString& text = Texts()[static_cast<size_t>(Roll(static_cast<int>(Texts().size())))];
+    const bool plain =
+        text.size() <= 40 && !text.contains('\n') && !text.contains('\r') && !text.contains('\t');
+    if (plain && Chance(70)) {
+      TypeKeys(box, text);
+    } else {
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+  }
+
+  // Types `text` key by key, as a keyboard of any layout sends it: each key carries its
+  // character, and its key code is the character's capital (Qt's code for a letter key).
+  static void TypeKeys(QWidget* box, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+      const QString character = QString::fromUcs4(&c, 1);
+      const QString upper = character.toUpper();
+      const auto code = static_cast<Qt::Key>(upper.size() == 1 ? upper[0].unicode() : c);
+      QTest::sendKeyEvent(QTest::Click, box, code, character, Qt::NoModifier);
+    }
+  }
+
+  // The game between two actions of the main window.
+  void CheckGame() {
+    if (!game_) return;
+    const GameState& state = game_->state;
+    if (mayLoad_) {
+      book_.Open(state);  // a load starts the books afresh from the loaded game
+    } else if (const std::string cash = book_.AfterAction(state); !cash.empty()) {
+      return Fault(cash);
+    }
+    for (const std::string& broken : test::BrokenInvariants(state)) return Fault(broken);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w != Window())
+        return Fault(std::string("window left open: ") + w->metaObject()->className() + " " +
+                     w->objectName().toStdString());
+    if (!Window()->findChildren<QDialog*>().isEmpty()) return Fault("a closed dialog was kept");
+    const CurDate now = state.curDate;
+    if (now.Week != week_.Week || now.Month != week_.Month || now.Year != week_.Year) {
+      ++weeks;
+      if (++weeksSinceSaveCheck_ >= kWeeksBetweenSaveChecks) CheckSaveAndLoad();
+    }
+  }
+
+  // Saving and loading give back the same file.
+  void CheckSaveAndLoad() {
+    weeksSinceSaveCheck_ = 0;
+    ++saveChecks;
+    const GameState& state = game_->state;
+    std::string error;
+    if (!SaveGame(state, &error)) return Fault("the game was not saved: " + error);
+    const std::string text = SavedGameText(state);
+    const auto path = SaveFilePath(state);
+    std::string onDisk;
+    if (path) {
+      std::ifstream file(*path, std::ios::binary);
+      onDisk.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    if (onDisk != text) return Fault("the saved file is not the game's saved text");
+    GameState loaded;
+    loaded.folder = state.folder;
+    loaded.dataFolder = state.dataFolder;
+    if (!LoadGame(loaded, &error)) return Fault("the saved game did not load: " + error);
+    if (SavedGameText(loaded) != text) return Fault("a loaded game saves differently");
+  }
+
+  std::filesystem::path folder_;
+  uint64_t seed_;
+  int64_t steps_;
+  std::mt19937_64 rng_;
+  QEventLoop loop_;
+  QElapsedTimer clock_;
+  std::unique_ptr<Game> game_;
+  test::CashBook book_;
+  CurDate week_;
+  int weeksSinceSaveCheck_ = 0;
+  int depth_ = 0;
+  bool mayLoad_ = false;
+  bool finished_ = false;
+  QWidget* closing_ = nullptr;
+  int closeTries_ = 0;
+};
+
+TEST(RandomPlayer, PlaysTheShippedGameAtTheRealWindows) {
+  test::TempFolder dir;
+  std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+  const auto seed = static_cast<uint64_t>(FromEnvironment("KBX_RANDOM_SEED", kDefaultSeed));
+  const int64_t steps = FromEnvironment("KBX_RANDOM_STEPS", kShortRun);
+  // The game's folder is the current folder, as in a real run.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  RandomPlayer player(dir.path(), seed, steps);
+  player.Play();
+  std::filesystem::current_path(before);
+  std::printf(
+      "random player: seed %llu, %lld steps, %lld weeks in %d games (%d bankrupt), "
+      "%d projects, %d released, %d save checks, %.1f s\n",
+      static_cast<unsigned long long>(seed), static_cast<long long>(player.taken),
+      static_cast<long long>(player.weeks), player.games, player.bankruptcies, player.projects,
+      player.released, player.saveChecks, player.Seconds());
+  for (const auto& [window, count] : player.seen)
+    std::printf("  %-28s %lld\n", window.c_str(), static_cast<long long>(count));
+  for (const std::string& fault : player.faults) ADD_FAILURE() << fault;
+  EXPECT_GT(player.weeks, 0);
+}
+
+}  // namespace
+}  // namespace kbx
