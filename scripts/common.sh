@@ -3,10 +3,12 @@
 KBX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and starting the game needs. Qt's Charts module needs the development files
-# of its OpenGL module, which Debian's libqt6charts6-dev does not pull in by itself.
+# of its OpenGL module, which Debian's qt6-charts-dev does not pull in by itself. Real package
+# names only: a virtual one (libqt6charts6-dev) never shows as installed, so it would be
+# installed again at every start.
 KBX_GAME_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 libqt6charts6-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev libgl-dev
   fonts-dejavu-core
 )
 
