@@ -6,8 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 namespace kbx {
 
@@ -22,25 +21,35 @@ bool Injected(WriteFaults* faults) {
   return true;
 }
 
-bool Fail(std::string* error, const std::string& what, int err) {
+Replaced Fail(std::string* error, const std::string& what, int err,
+              Replaced result = Replaced::kNo) {
   if (error != nullptr) *error = what + ": " + std::strerror(err);
-  return false;
+  return result;
 }
 
 }  // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  contents = buffer.str();
-  return true;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  std::string text;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (ok) contents = std::move(text);
+  return ok;
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, std::string* error,
-                 WriteFaults* faults) {
+Replaced ReplaceFile(const std::filesystem::path& path, std::string_view contents,
+                     std::string* error, WriteFaults* faults) {
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string tempName = ".";
@@ -77,14 +86,16 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, s
     return abandon("Cannot replace", errno);
 
   // Make the rename itself durable. The new file is in place by now, so a failure here is
-  // reported but nothing is undone.
+  // reported as what it is, and nothing is undone.
+  const std::string unflushed = path.string() + " is written, but the folder " + folder.string() +
+                                " cannot be flushed to the disk";
   int dir = Injected(faults) ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir < 0) return Fail(error, "Cannot flush the folder " + folder.string(), errno);
+  if (dir < 0) return Fail(error, unflushed, errno, Replaced::kUnflushed);
   const bool synced = !Injected(faults) && fsync(dir) == 0;
   const int err = errno;
   close(dir);
-  if (!synced) return Fail(error, "Cannot flush the folder " + folder.string(), err);
-  return true;
+  if (!synced) return Fail(error, unflushed, err, Replaced::kUnflushed);
+  return Replaced::kYes;
 }
 
 }  // namespace kbx

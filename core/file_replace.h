@@ -14,12 +14,24 @@ struct WriteFaults {
   int calls = 0;       // system calls made so far
 };
 
-// Reads a whole file; false when it does not exist or cannot be read.
+// Reads a whole file; false when it does not exist, is not a file (a folder, for example) or
+// cannot be read to its end. `contents` is changed only when the whole file was read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents);
 
-// Replaces `path` by `contents`. On failure the old file is left exactly as it was, no
-// temporary file is left behind, and `error` (when given) says what went wrong.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view contents,
-                 std::string* error = nullptr, WriteFaults* faults = nullptr);
+// What a replacement did.
+enum class Replaced {
+  kNo,         // failed; the old file (or its absence) is exactly as it was
+  kYes,        // the new contents are in place and on the disk
+  kUnflushed,  // the new contents are in place, but the folder could not be flushed to the
+               // disk, so a power cut right now could still bring the old file back
+};
+
+// Replaces `path` by `contents`. No temporary file is ever left behind. `error` (when given)
+// says what went wrong for kNo and kUnflushed.
+Replaced ReplaceFile(const std::filesystem::path& path, std::string_view contents,
+                     std::string* error = nullptr, WriteFaults* faults = nullptr);
+
+// True when the new contents are in place, flushed or not: what a player needs to know.
+inline bool Written(Replaced replaced) { return replaced != Replaced::kNo; }
 
 }  // namespace kbx

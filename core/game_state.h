@@ -22,6 +22,9 @@ inline constexpr int kExpoCount = 5;
 inline constexpr int kReviewerCount = 10;
 inline constexpr int kCandidateCount = 5;
 
+// Every game starts in January of this year.
+inline constexpr int16_t kFirstYear = 1980;
+
 struct CurDate {
   int16_t Month = 0;
   int16_t Year = 0;

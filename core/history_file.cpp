@@ -213,7 +213,7 @@ bool ReadHistoryText(std::string_view contents, const GameState& loaded, History
 bool SaveHistory(const GameState& state, std::string* error, WriteFaults* faults) {
   const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
   if (!path) return false;
-  return ReplaceFile(HistoryPath(*path), HistoryText(state), error, faults);
+  return Written(ReplaceFile(HistoryPath(*path), HistoryText(state), error, faults));
 }
 
 void LoadHistory(GameState& loaded, const std::filesystem::path& savePath) {

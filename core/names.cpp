@@ -6,6 +6,7 @@
 #include "core/game_folder.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
+#include "core/text_encoding.h"
 
 namespace kbx {
 
@@ -63,8 +64,9 @@ std::string RandomPersonName(GameState& state) {
   const std::string set = ReadValue(countryFile, "<" + country + ">", "Nameset");
   const auto first = ReadSection(nameFile, "<" + set + "F>");
   const auto last = ReadSection(nameFile, "<" + set + "L>");
-  const std::string firstName = Pick(state.rng, first);
-  const std::string lastName = Pick(state.rng, last);
+  // A name line that is not UTF-8 comes from an older hand-made file: read it as Latin-1.
+  const std::string firstName = Utf8OrLatin1(Pick(state.rng, first));
+  const std::string lastName = Utf8OrLatin1(Pick(state.rng, last));
   return firstName + " " + lastName;
 }
 

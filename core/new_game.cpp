@@ -149,7 +149,7 @@ bool InitGame(GameState& state, Frontend& frontend) {
       *level = static_cast<float>(state.rng.R());
   }
 
-  state.curDate = CurDate{1, 1980, 1};
+  state.curDate = CurDate{1, kFirstYear, 1};
   frontend.ShowCash(CashText(state.CurCash));
   frontend.ShowDate(DateText(state.curDate));
   frontend.ShowCaption(MainCaption(state));

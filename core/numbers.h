@@ -1,7 +1,9 @@
 // The game's number conversions, used everywhere so that every rule rounds the same way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,29 @@ int32_t ToInt32(double x);
 int16_t Clamp16(int64_t x);
 int32_t Clamp32(int64_t x);
 
-// Val(t): the number at the start of t after leading blanks, 0 when there is none.
-// Accepts a sign, digits, one decimal point and an exponent ("12", "-.25", "1E-05", "3abc").
+// The game's one number scanner, used for kbx.ini, the name files, the saved game and what
+// the player types. It reads the number at the start of `text` after leading blanks and tabs:
+// a sign, digits with at most one decimal point, and an exponent ("12", "-.25", "1E-05",
+// "3abc" gives 3). The decimal mark is always the point, whatever the player's language: a
+// comma ends the number. A value too large for a double is infinite, one too small 0.
+struct ScannedNumber {
+  double value = 0;
+  size_t end = 0;  // index in `text` just after the number
+};
+std::optional<ScannedNumber> ScanNumber(std::string_view text);
+
+// The whole of `text`, blanks and tabs around it aside, is one finite number; nullopt
+// otherwise.
+std::optional<double> WholeNumber(std::string_view text);
+
+// Val(t): the number at the start of t after leading blanks, 0 when there is none; a number
+// too large for a double stops at the largest one.
 double Val(std::string_view text);
+
+// The game's one number formatter: `value` with at most `digits` significant digits, as C's
+// "%.<digits>g" writes it in any language: the point as decimal mark, no trailing zeros, an
+// exponent below 1e-04 and from 1e+<digits> on ("0.5", "1e-05", "1.5e+07").
+std::string NumberText(double value, int digits);
 
 // Money and plain numbers as the player sees them: decimal, no separators.
 std::string CashText(int32_t cash);  // "12500$"

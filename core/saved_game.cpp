@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <system_error>
@@ -31,11 +29,10 @@ std::string SavedSingleText(float value) {
   if (std::isnan(value)) value = 0;
   if (std::isinf(value)) value = std::copysign(FLT_MAX, value);
   if (value == 0) value = 0;  // no "-0"
-  // %G gives seven significant digits, drops trailing zeros and the point of a whole
-  // number, and uses an exponent below 1E-04 and from 1E+07 on.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-  std::string digits = buffer;
+  // Seven significant digits, no trailing zeros, no point in a whole number, an exponent
+  // below 1E-04 and from 1E+07 on, written with a capital E.
+  std::string digits = NumberText(static_cast<double>(value), 7);
+  std::replace(digits.begin(), digits.end(), 'e', 'E');
   const bool negative = digits[0] == '-';
   if (negative) digits.erase(0, 1);
   if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
@@ -56,12 +53,12 @@ void WalkSavedGame(Io& io, State& s) {
   for (auto* row : rows) io.Int32(row->Week);
   for (auto* row : rows) io.Int32(row->Year);
   io.Int32(s.CurCash);
-  io.Int16(s.curDate.Month);
-  io.Int16(s.curDate.Week);
-  io.Int16(s.curDate.Year);
+  io.Ranged(s.curDate.Month, 1, 12, "month");
+  io.Ranged(s.curDate.Week, 1, 4, "week");
+  io.Ranged(s.curDate.Year, kFirstYear, INT16_MAX, "year");
   io.Text(s.PlayerName);
   io.Text(s.FirmName);
-  io.Int16(s.MaxTech);
+  io.Ranged(s.MaxTech, 1, INT16_MAX, "technology ceiling");
   io.Int16(s.CurTech);
   io.Staff(s.Programmers);
   io.Staff(s.Designers);
@@ -84,7 +81,7 @@ void WalkSavedGame(Io& io, State& s) {
     io.Single(p.Logic);
     io.Single(p.Strategy);
     io.Text(p.Name);
-    io.Int16(p.Stage);
+    io.Ranged(p.Stage, kStageDeveloping, kStageReleased, "project stage");
     io.Int32(p.PrgDone);
     io.Int32(p.PrgNeeded);
     io.Int32(p.Price);
@@ -119,8 +116,8 @@ void WalkSavedGame(Io& io, State& s) {
   }
   for (int i = 1; i <= kExpoCount; ++i) {
     auto& e = s.Expos[i];
-    io.Int16(e.Month);
-    io.Int16(e.Week);
+    io.Ranged(e.Month, 1, 12, "month of an exhibition");
+    io.Ranged(e.Week, 1, 4, "week of an exhibition");
     io.Int16(e.Spare);
     io.Text(e.Name);
   }
@@ -149,6 +146,7 @@ class Writer {
   void Int32(int32_t v) { Line(SavedNumberText(v)); }
   void Single(float v) { Line(SavedSingleText(v)); }
   void Index(int16_t v, int, const char*) { Int16(v); }
+  void Ranged(int16_t v, int, int, const char*) { Int16(v); }
   // A text is written as stored, but a line break inside it would shift every later line.
   void Text(const std::string& text) {
     for (char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
@@ -173,35 +171,15 @@ struct DamagedSave {
   std::string message;
 };
 
-// Reads one number line: blanks around the number are ignored, anything else on the line
-// makes it damaged. nullopt when the line is not a number.
-std::optional<double> ReadNumber(std::string_view line) {
-  size_t first = 0, last = line.size();
-  while (first < last && (line[first] == ' ' || line[first] == '\t')) ++first;
-  while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t')) --last;
-  const std::string_view text = line.substr(first, last - first);
-  size_t i = 0;
-  auto digitsAt = [&] {
-    const size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = digitsAt();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    digits += digitsAt();
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digitsAt() == 0) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-  const double value = std::strtod(std::string(text).c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+// A fraction as a save written under a language with a decimal comma holds it (" 0,640581 ",
+// "-0,25 ", " 1,5E+07 "): the line's only separator is one comma. The game wrote such lines
+// itself, so they are read as the decimals they are; the next save writes them with a point.
+std::optional<double> CommaFraction(std::string_view line) {
+  if (std::count(line.begin(), line.end(), ',') != 1 || line.find('.') != std::string_view::npos)
+    return std::nullopt;
+  std::string text(line);
+  text[text.find(',')] = '.';
+  return WholeNumber(text);
 }
 
 class Reader {
@@ -212,7 +190,7 @@ class Reader {
   void Int16(int16_t& v) { v = static_cast<int16_t>(Whole(INT16_MIN, INT16_MAX)); }
   void Int32(int32_t& v) { v = static_cast<int32_t>(Whole(INT32_MIN, INT32_MAX)); }
   void Single(float& v) {
-    const double d = Number();
+    const double d = Number(/*commaFraction=*/true);
     if (std::fabs(d) > FLT_MAX) Fail(line_, "the number " + Trimmed() + " is out of range");
     v = static_cast<float>(d);
   }
@@ -229,6 +207,14 @@ class Reader {
     Int16(v);
     if (v < 0 || v > count)
       Fail(line_, std::string("there is no ") + what + " " + std::to_string(v));
+  }
+
+  // A field that only holds values from `lo` to `hi` in a game that was played.
+  void Ranged(int16_t& v, int lo, int hi, const char* what) {
+    Int16(v);
+    if (v < lo || v > hi)
+      Fail(line_, std::string("the ") + what + " " + std::to_string(v) + " is impossible (" +
+                      std::to_string(lo) + " to " + std::to_string(hi) + ")");
   }
 
   void Staff(std::vector<std::string>& collection) {
@@ -294,8 +280,12 @@ class Reader {
     return text.substr(a, text.find_last_not_of(" \t") - a + 1);
   }
 
-  double Number() {
-    const std::optional<double> value = ReadNumber(Take());
+  // A number line: blanks around the number are ignored, anything else on the line makes the
+  // file damaged.
+  double Number(bool commaFraction = false) {
+    const std::string& line = Take();
+    std::optional<double> value = WholeNumber(line);
+    if (!value && commaFraction) value = CommaFraction(line);
     if (!value) Fail(line_, "a number was expected");
     return *value;
   }
@@ -314,16 +304,6 @@ class Reader {
   size_t line_ = 0;  // 1-based number of the line taken last
   std::vector<std::pair<size_t, std::string>> staffLines_;
 };
-
-// Replaces `path` by `contents`; also true when the replacement reported a failure but the
-// file holds the new contents all the same (the folder could not be flushed after the
-// rename, or the old file already held these bytes).
-bool Replace(const std::filesystem::path& path, const std::string& contents, std::string* why,
-             WriteFaults* faults) {
-  if (ReplaceFile(path, contents, why, faults)) return true;
-  std::string now;
-  return ReadWholeFile(path, now) && now == contents;
-}
 
 }  // namespace
 
@@ -364,13 +344,13 @@ bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
     std::string why;
     std::filesystem::path backup = *path;
     backup += kBackupSuffix;
-    if (!Replace(backup, previous, &why, faults))
+    if (!Written(ReplaceFile(backup, previous, &why, faults)))
       return fail("The previous save could not be kept as a backup (" + why +
                   "); it is unchanged.");
   }
 
   std::string why;
-  if (!Replace(*path, SavedGameText(state), &why, faults))
+  if (!Written(ReplaceFile(*path, SavedGameText(state), &why, faults)))
     return fail(why + ". The previous save is unchanged.");
   return true;
 }

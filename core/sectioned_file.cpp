@@ -190,7 +190,11 @@ bool WriteValues(const std::filesystem::path& path, std::string_view section,
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   tCache.erase(path.string());
-  return ReplaceFile(path, text, error, faults);
+  // A file that is in place but whose folder could not be flushed is written all the same.
+  std::string why;
+  if (Written(ReplaceFile(path, text, &why, faults))) return true;
+  if (error != nullptr) *error = why;
+  return false;
 }
 
 }  // namespace kbx

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <sstream>
 #include <utility>
 
+#include "core/numbers.h"
 #include "core/sectioned_file.h"
 
 namespace kbx {
@@ -30,10 +30,7 @@ constexpr int64_t kCheckedWeeks = int64_t{kTuningCheckYears} * 48;
 std::string Number(double value) {
   if (value == std::floor(value) && std::fabs(value) < 1e15)
     return std::to_string(static_cast<int64_t>(value));
-  std::ostringstream out;
-  out.precision(7);
-  out << value;
-  return out.str();
+  return NumberText(value, 7);
 }
 
 // The problems found so far, each a sentence that names kbx.ini and the section.

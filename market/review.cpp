@@ -1,7 +1,6 @@
 #include "market/review.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -53,22 +52,15 @@ std::vector<std::string> PhraseKinds(const GameState& state, const MarketGame& g
   return kinds;
 }
 
-// True when `text` begins (after blanks) with a number, as ItemNum must.
-bool StartsWithNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i < text.size() && text[i] == '.') ++i;
-  return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-}
-
 // The article's run of phrases: one variant of each kind, drawn at random from the media
 // section. Without a usable ItemNum the article has no phrases and draws nothing.
 std::string Phrases(GameState& state, const std::vector<std::string>& kinds) {
   const std::filesystem::path ini = IniPath(state);
   const std::string section = ReadValue(ini, "<LOAD>", "Media");
   const std::string itemNum = ReadValue(ini, section, "ItemNum");
-  if (!StartsWithNumber(itemNum)) return {};
+  // ItemNum must begin with a number.
+  const std::optional<ScannedNumber> scanned = ScanNumber(itemNum);
+  if (!scanned) return {};
   const double n = Val(itemNum);
   std::string phrases;
   for (const std::string& kind : kinds) {
@@ -145,12 +137,13 @@ void Review(GameState& state, int16_t game) {
   MarketGame& g = state.Games[game];
 
   // The reviewer the game pleases most; among equals the higher slot, reviewer 10 when the
-  // game pleases nobody.
+  // game pleases nobody. Negative weights may leave every score below 0: the best of them
+  // still writes the review and gives the stars.
   int16_t best = 0;
   int chosen = 0;
   for (int r = 1; r <= kReviewerCount; ++r) {
     const int16_t score = ReviewerScore(state, game, r);
-    if (score >= best) {
+    if (chosen == 0 || score >= best) {
       best = score;
       chosen = r;
     }

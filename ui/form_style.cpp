@@ -62,3 +62,5 @@ void SetFittedText(QLabel* label, const QString& text) {
 QCursor GameCursor() { return QCursor(Qt::PointingHandCursor); }
 
 }  // namespace kbx::ui
+  // Names the player typed ("<b>Hit</b>") show as typed, never as rich text.
+  label->setTextFormat(Qt::PlainText);

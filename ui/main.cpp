@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <charconv>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
     return BadCommandLine("the folder " + options.folder + " does not exist");
 
   QApplication app(argc, argv);
+  // Qt has just taken the C library's locale from the environment. The game reads and writes
+  // its numbers without it, and no library call may bring a decimal comma back in either.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("kbx");
   QApplication::setApplicationVersion(KBX_VERSION);
   options = ParseOptions(argc, argv, true);

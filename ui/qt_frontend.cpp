@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,6 +118,7 @@ std::optional<std::string> QtFrontend::AskText(Ask, std::string_view prompt, std
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(Title(title));
   dialog.setLabelText(PlainText(prompt));
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(Q(reply));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();

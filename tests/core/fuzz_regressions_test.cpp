@@ -31,7 +31,7 @@ TEST(FuzzRegressions, IntIsTheFloorOfTinyAndHugeNumbers) {
 }
 
 // names/bytes_above_127.bin: names files holding bytes above 127 (accented letters in any
-// encoding) give names like any other.
+// encoding) give names like any other; lines that are not UTF-8 are read as Latin-1.
 TEST(FuzzRegressions, NameFilesWithBytesAbove127GiveNames) {
   TempFolder folder;
   const std::string set = "\x8C";                               // a name set's name
@@ -45,7 +45,7 @@ TEST(FuzzRegressions, NameFilesWithBytesAbove127GiveNames) {
   state.folder = folder.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
-  EXPECT_EQ(RandomPersonName(state), firstName + " " + lastName);
+  EXPECT_EQ(RandomPersonName(state), "\xC3\x89" "amonn O\xC2\xB4" "Brien");
 }
 
 // saved_game/cr_inside_an_employee.sav: a CR inside a line is read as the blank the game
@@ -53,6 +53,9 @@ TEST(FuzzRegressions, NameFilesWithBytesAbove127GiveNames) {
 // as working on project 3, which the file did not hold: the game's own save would not load.
 TEST(FuzzRegressions, ACarriageReturnInsideALineReadsAsTheBlankItIsSavedAs) {
   GameState game;
+  game.curDate = {1, kFirstYear, 1};
+  game.MaxTech = 100;
+  for (int16_t e = 1; e <= kExpoCount; ++e) game.Expos[e] = {"Show", e, 0, 1};
   game.PlayerName = "Ann Lee";
   game.Programmers = {EncodeStaff({"Bob", 50, 5, 0})};
   std::string text = SavedGameText(game);

@@ -169,10 +169,11 @@ TEST(SaveKill, ANewIniThatFailsAnywhereLeavesNoFileBehind) {
     std::filesystem::remove(ini);
     WriteFaults faults{n, 0};
     std::string error;
-    EXPECT_FALSE(WriteValue(ini, "<LOAD>", "Skill", "<HARD>", &error, &faults));
-    EXPECT_FALSE(error.empty());
+    const bool written = WriteValue(ini, "<LOAD>", "Skill", "<HARD>", &error, &faults);
+    EXPECT_EQ(error.empty(), written);
     const std::set<std::string> entries = Entries(folder);
-    // Up to the rename nothing is left; after it the new file is complete.
+    // Up to the rename nothing is left; after it the new file is complete, and so written.
+    EXPECT_EQ(written, !entries.empty());
     if (entries.empty()) continue;
     EXPECT_EQ(entries, std::set<std::string>{"kbx.ini"});
     EXPECT_EQ(folder.Read("kbx.ini"), "<LOAD>\r\nSkill=<HARD>\r\n");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/sectioned_file.h"
 #include "core/staff.h"
 #include "tests/support/temp_folder.h"
@@ -21,10 +22,10 @@ using test::TempFolder;
 // A kbx.ini with two difficulty sections that differ in every key the tests look at.
 void WriteIni(const TempFolder& folder, std::string_view skill = "<EASY>") {
   const std::string skillLine = "Skill=" + std::string(skill);
-  folder.WriteLines("kbx.ini", {"<LOAD>", skillLine, "SaveFile=kbx.sav", "<EASY>", "NPeople=10",
-                                "KTech=0.5", "MaxTech=50", "CurCash=1000", "QualExp=2",
-                                "RepMod=1.1", "<HARD>", "NPeople=99", "KTech=2.25", "MaxTech=70",
-                                "CurCash=200", "QualExp=2", "RepMod=1.1", ""});
+  folder.WriteLines(
+      "kbx.ini", {"<LOAD>", skillLine, "SaveFile=kbx.sav", "<EASY>", "NPeople=10", "KTech=0.5",
+                  "MaxTech=50", "CurCash=1000", "QualExp=2", "RepMod=1.1", "<HARD>", "NPeople=99",
+                  "KTech=2.25", "MaxTech=70", "CurCash=200", "QualExp=2", "RepMod=1.1", ""});
 }
 
 std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
@@ -630,6 +631,20 @@ TEST(SavedGame, ADamagedSaveIsRefusedAndTheGameGoesOnUntouched) {
        "kbx.sav, line 25: the number 2147483648 is out of range"},
       {"too large for a Single", set(kProjCountLine + 5, " 1E+39 "),
        "kbx.sav, line 106: the number 1E+39 is out of range"},
+      {"month 14", set(kCashLine + 1, " 14 "), "kbx.sav, line 26: the month 14 is impossible"},
+      {"week 0", set(kCashLine + 2, " 0 "), "kbx.sav, line 27: the week 0 is impossible"},
+      {"week 5", set(kCashLine + 2, " 5 "), "kbx.sav, line 27: the week 5 is impossible"},
+      {"a year before the first", set(kCashLine + 3, " 1979 "), "line 28: the year 1979"},
+      {"no technology ceiling", set(kMaxTechLine, " 0 "), "line 31: the technology ceiling 0"},
+      {"a stage no project has", set(kProjCountLine + 9, " 5 "), "line 110: the project stage 5"},
+      {"an exhibition in month 0", set(kGameCountLine + 3 * 15 + 31, " 0 "),
+       "line 212: the month of an exhibition 0 is impossible"},
+      {"two commas in a fraction", set(kProjCountLine + 5, " 0,5,5 "),
+       "kbx.sav, line 106: a number was expected"},
+      {"a comma and a point", set(kProjCountLine + 5, " 1.0,5 "),
+       "kbx.sav, line 106: a number was expected"},
+      {"a comma in a whole number", set(kCashLine, " 1,0 "),
+       "kbx.sav, line 25: a number was expected"},
       {"an employee on a project the file lacks", set(kProgrammersLine + 1, "Ann Lee/57/9/83"),
        "kbx.sav, line 34: the employee works on project 9"},
       {"a publisher beyond the table", set(kProjCountLine + 16, " 11 "),
@@ -689,6 +704,36 @@ TEST(SavedGame, NumberLinesInOtherFormsAreRead) {
   EXPECT_FLOAT_EQ(running.Projects[1].Action, -0.25f);
   EXPECT_FLOAT_EQ(running.Projects[1].Logic, 1e-5f);
   EXPECT_FLOAT_EQ(running.Projects[1].Strategy, 25.0f);
+}
+
+// A save written by the game under a language with a decimal comma holds its fractions as
+// " 0,640581 ": it loads as the decimals they are, and the next save writes points.
+TEST(SavedGame, ASaveWrittenWithDecimalCommasLoadsAndSavesBackWithPoints) {
+  TempFolder folder;
+  WriteIni(folder);
+  const GameState sample = SampleGame(folder.path());
+  ASSERT_TRUE(SaveGame(sample));
+  const std::string pointed = folder.Read("kbx.sav");
+  std::vector<std::string> lines = Lines(pointed);
+  int commas = 0;
+  for (std::string& line : lines) {
+    // Only number lines with a point become comma lines; the old writer kept the 0 before it.
+    if (line.find('.') == std::string::npos || !WholeNumber(line)) continue;
+    const size_t point = line.find('.');
+    line.replace(point, 1, ",");
+    if (point > 0 && (line[point - 1] == ' ' || line[point - 1] == '-')) line.insert(point, "0");
+    ++commas;
+  }
+  ASSERT_GT(commas, 20);
+  folder.WriteRaw("kbx.sav", JoinLines(lines));
+  ASSERT_NE(folder.Read("kbx.sav").find(" 0,3333333 "), std::string::npos);
+
+  GameState running = RunningGame(folder.path());
+  std::string error;
+  ASSERT_TRUE(LoadGame(running, &error)) << error;
+  EXPECT_FLOAT_EQ(running.Projects[1].Action, 1.0f / 3);
+  ASSERT_TRUE(SaveGame(running, &error)) << error;
+  EXPECT_EQ(folder.Read("kbx.sav"), pointed);
 }
 
 }  // namespace

@@ -90,19 +90,19 @@ TEST_F(SectionedFile, EveryFailedSystemCallLeavesTheOldFileWhole) {
   ASSERT_TRUE(WriteValue(ini, "A", "x", "2", nullptr, &count));
   const int calls = count.calls;
   ASSERT_GT(calls, 4);
-  // The rename is the point of no return: any failure before it keeps the old file.
+  // The rename is the point of no return: any failure before it keeps the old file. After it
+  // only the folder's flush (its opening and its fsync, the last two calls) can fail, and the
+  // new file is written all the same.
   for (int n = 1; n <= calls; ++n) {
     dir.WriteRaw("test.ini", before);
     WriteFaults faults{n, 0};
     std::string error;
     const bool ok = WriteValue(ini, "A", "x", "2", &error, &faults);
-    EXPECT_FALSE(ok) << "call " << n;
-    EXPECT_FALSE(error.empty()) << "call " << n;
-    const std::string after = dir.Read("test.ini");
-    EXPECT_TRUE(after == before || after == "<A>\r\nx=2\r\n<B>\r\ny=2\r\n") << "call " << n;
-    if (n < calls - 1) {
-      EXPECT_EQ(after, before) << "call " << n;
-    }
+    const bool afterRename = n >= calls - 1;
+    EXPECT_EQ(ok, afterRename) << "call " << n;
+    EXPECT_EQ(error.empty(), afterRename) << "call " << n;
+    EXPECT_EQ(dir.Read("test.ini"), afterRename ? "<A>\r\nx=2\r\n<B>\r\ny=2\r\n" : before)
+        << "call " << n;
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
       ++files;

@@ -139,6 +139,27 @@ TEST_F(ReviewTest, AGameThatPleasesNobodyGetsReviewerTenAndOneStar) {
   EXPECT_FLOAT_EQ(s.Publishers[4].Reputation, 0.605f / 1.1f / 1.1f);  // divided twice
 }
 
+TEST_F(ReviewTest, WhenEveryScoreIsBelowZeroTheBestReviewerStillWritesIt) {
+  WriteMedia("1");
+  s.tuning.SQual = -3;  // every reviewer dislikes the game's quality ...
+  s.tuning.SBugs = -1;
+  for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r].QualityLevel = 0;
+  s.Reviewers[3].BugLevel = 1;  // ... and reviewer 3 its bugs as well
+  s.Reviewers[8].BugLevel = 1;
+  s.Reviewers[5].Name = "Eve Roe";
+  s.Reviewers[5].QualityLevel = 1;  // reviewer 5 alone scores 0
+  Review(s, 1);
+  EXPECT_EQ(s.Games[1].Rating, ReviewStars(s.tuning, 0));
+  EXPECT_NE(Article().find("\r\nEve Roe\r\n\r\n"), std::string::npos) << Article();
+
+  s.Reviewers[5].QualityLevel = 0;  // now all score -3 but reviewers 3 and 8 (-4)
+  s.Games.push_back(s.Games[1]);
+  Review(s, 2);
+  EXPECT_EQ(ReviewerScore(s, 2, 10), -3);
+  EXPECT_EQ(s.Games[2].Rating, ReviewStars(s.tuning, -3));
+  EXPECT_TRUE(Article().ends_with("\r\nCritic10\r\n\r\n")) << Article();
+}
+
 TEST_F(ReviewTest, TheReviewMovesThePublishersReputation) {
   struct Case {
     int tests;  // how many tests the fan passes

@@ -124,6 +124,24 @@ TEST_F(HallOfFameTest, WriteFailureWarnsAndKeepsTheFile) {
   EXPECT_EQ(frontend_.messages[1].title, "Hall Of Fame");
 }
 
+TEST_F(HallOfFameTest, AFailedFolderFlushAfterTheWriteIsNoWriteFailure) {
+  const std::string before = folder_.Read("kbx.ini");
+  WriteFaults count;
+  state_.CurCash = 5000;
+  HallOfFame(state_, frontend_, &count);
+  const std::string after = folder_.Read("kbx.ini");
+  ASSERT_NE(after, before);
+  for (const int call : {count.calls - 1, count.calls}) {  // the folder's opening and fsync
+    folder_.WriteRaw("kbx.ini", before);
+    frontend_.messages.clear();
+    state_.CurCash = 5000;
+    WriteFaults faults{call};
+    HallOfFame(state_, frontend_, &faults);
+    EXPECT_EQ(folder_.Read("kbx.ini"), after) << "call " << call;
+    EXPECT_EQ(frontend_.MessageTitles(), std::vector<std::string>{"Hall Of Fame"}) << call;
+  }
+}
+
 TEST_F(HallOfFameTest, AWriteThatFailsAnywhereLeavesTheWholeListAsItWas) {
   // The firm moves nine holders down: every failure before the file is replaced must keep
   // the old list whole, never half of the moves.

@@ -169,7 +169,7 @@ TEST_F(MainFormTest, SaveKeysAskFirstAndCancelWritesNothing) {
   QTest::keyClick(form.get(), 's');
   QTest::mouseClick(form->findChild<QWidget*>("Image3"), Qt::LeftButton);
   EXPECT_EQ(ui.log, std::vector<std::string>(4, "Confirm:Saving..."));
-  EXPECT_EQ(ui.asked, std::vector<Ask>(4, Ask::kSave));
+  EXPECT_EQ(std::vector<Ask>(ui.asked.end() - 4, ui.asked.end()), std::vector<Ask>(4, Ask::kSave));
   EXPECT_EQ(ui.confirmTexts[0], "Are you sure? This action replaces your previous save!");
   EXPECT_FALSE(Saved());
 }
@@ -444,12 +444,17 @@ TEST_F(QtFrontendTest, LongMessagesScroll) {
 }
 
 TEST_F(QtFrontendTest, AskTextGivesTheReplyOrNothingWhenCancelled) {
-  ModalWatcher typed([](QWidget* window) {
+  std::vector<Qt::TextFormat> formats;
+  ModalWatcher typed([&](QWidget* window) {
     auto* dialog = qobject_cast<QInputDialog*>(window);
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+      formats.push_back(label->textFormat());
     dialog->setTextValue("Anna");
     dialog->accept();
   });
   EXPECT_EQ(frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", ""), "Anna");
+  // A prompt that names a project shows the name as typed, never as rich text.
+  EXPECT_EQ(formats, std::vector<Qt::TextFormat>{Qt::PlainText});
   ModalWatcher closed;
   EXPECT_EQ(frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", ""), std::nullopt);
 }

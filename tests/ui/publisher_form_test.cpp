@@ -40,6 +40,18 @@ class PublisherFormTest : public ::testing::Test {
   OfferTerms terms_;
 };
 
+TEST_F(PublisherFormTest, TypedNamesShowAsTypedNeverAsRichText) {
+  for (const char* name : {"<b>Hit</b>", "<img src=x>"}) {
+    terms_.gameName = name;
+    PublisherForm form(state_, terms_);
+    EXPECT_EQ(Text(form, "lblGame"), QString("Game: ") + name);
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      if (qobject_cast<const PictureButton*>(label) != nullptr) continue;  // pictures, no text
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(PublisherFormTest, ShowsTheTermsItIsGiven) {
   PublisherForm form(state_, terms_);
   EXPECT_EQ(form.windowTitle(), "Blue Kettle");

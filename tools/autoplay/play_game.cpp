@@ -7,6 +7,8 @@
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
+#include "core/tuning.h"
+#include "core/tuning_check.h"
 #include "sim/turn.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
@@ -23,8 +25,17 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
   state->rng.Seed(options.seed);
   state->skillOverride = options.skill;
   state->writeHallOfFame = false;
+  // A kbx.ini the game refuses is an error, named with its keys: a refused game is no result.
+  const std::string skill = SkillSection(*state);
+  const std::vector<std::string> problems = CheckTuning(ReadTuning(IniPath(*state), skill), skill);
+  if (!problems.empty()) {
+    std::string message = TuningMessage(problems);
+    for (size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
+      message.replace(at, 2, "\n");
+    throw std::runtime_error(message);
+  }
   AutoFrontend frontend(*state, *strategy);
-  InitGame(*state, frontend);
+  if (!InitGame(*state, frontend)) throw std::runtime_error("the game could not be started");
 
   PlayResult result;
   result.seed = options.seed;

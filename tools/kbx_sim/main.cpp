@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment; numbers don't
     const std::string title = options->strategy + " on " + options->skill + ", " +
                               std::to_string(options->runs) + " runs";
     if (!kbx::simtool::DrawCashChart(options->chart, title, results, error)) {
