@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
@@ -19,6 +20,7 @@
 #include <cmath>
 
 #include "core/names.h"
+#include "ui/forecast_form.h"
 #include "ui/form_style.h"
 
 namespace kbx::ui {
@@ -142,6 +144,8 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
   layout->addLayout(buttons);
   connect(save, &QPushButton::clicked, this, &StatisticsForm::SaveCurrentChart);
   connect(forecast, &QPushButton::clicked, this, &StatisticsForm::OpenForecast);
+  auto* forecastKey = new QShortcut(QKeySequence(Qt::Key_F), this);
+  connect(forecastKey, &QShortcut::activated, this, &StatisticsForm::OpenForecast);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   BuildCashChart();
@@ -339,6 +343,9 @@ void StatisticsForm::SaveCurrentChart() {
                       Icon::kWarning);
 }
 
-void StatisticsForm::OpenForecast() {}
+void StatisticsForm::OpenForecast() {
+  ForecastForm form(state_, this);
+  form.exec();
+}
 
 }  // namespace kbx::ui

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractBarSeries>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -28,6 +32,7 @@
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
 #include "ui/budget_form.h"
+#include "ui/forecast_form.h"
 #include "ui/help_form.h"
 #include "ui/main_form.h"
 #include "ui/twips.h"
@@ -179,6 +184,55 @@ TEST_F(StatisticsFormTest, GAndTheBudgetWindowOpenIt) {
   ModalCloser closer;
   QTest::mouseClick(statistics, Qt::LeftButton);
   EXPECT_EQ(closer.className, "kbx::ui::StatisticsForm");
+}
+
+TEST_F(StatisticsFormTest, TheForecastShowsTheFirmsGamesBesideTheLeader) {
+  Play(3 * 48);
+  ui::ForecastForm form(state);
+  const SalesForecast& forecast = form.Forecast();
+  ASSERT_FALSE(forecast.own.empty());
+  ASSERT_TRUE(forecast.leader);
+  auto* table = form.findChild<QTableWidget*>("tblGames");
+  ASSERT_EQ(table->rowCount(), static_cast<int>(forecast.own.size()) + 1);
+  EXPECT_EQ(table->item(0, 1)->text(), QString::number(forecast.own[0].copies));
+  EXPECT_TRUE(table->item(table->rowCount() - 1, 0)->text().endsWith("(the leading rival game)"));
+  const QString lines = form.findChild<QPlainTextEdit*>("txtTests")->toPlainText();
+  EXPECT_TRUE(lines.contains("price: passes ")) << lines.toStdString();
+  EXPECT_TRUE(lines.contains(" of buyers, the leader ")) << lines.toStdString();
+  QChart* chart = form.findChild<QChartView*>("chtTests")->chart();
+  auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
+  ASSERT_NE(bars, nullptr);
+  ASSERT_EQ(bars->barSets().size(), 2);
+  EXPECT_EQ(bars->barSets()[0]->count(), kBuyerTestCount);
+  // The game's generator is where it was.
+  GameState before = state;
+  ui::ForecastForm again(state);
+  EXPECT_EQ(state.rng.Drawn(), before.rng.Drawn());
+}
+
+TEST_F(StatisticsFormTest, WithNothingInStockTheForecastSaysSo) {
+  Play(0);
+  ui::ForecastForm form(state);
+  EXPECT_EQ(form.findChild<QLabel*>("lblSummary")->text(),
+            "No game is in stock, so no buyer comes this week.");
+  EXPECT_FALSE(form.findChild<QTableWidget*>("tblGames")->isVisibleTo(&form));
+  EXPECT_FALSE(form.findChild<QChartView*>("chtTests")->isVisibleTo(&form));
+}
+
+TEST_F(StatisticsFormTest, FOpensTheForecastFromTheMainAndTheStatisticsWindows) {
+  Play(10);
+  ui::MainForm main(state, ui);
+  main.show();
+  {
+    ModalCloser closer;
+    QTest::keyClick(&main, Qt::Key_F);
+    EXPECT_EQ(closer.className, "kbx::ui::ForecastForm");
+  }
+  ui::StatisticsForm statistics(state, ui);
+  statistics.show();
+  ModalCloser closer;
+  QTest::mouseClick(statistics.findChild<QPushButton*>("cmdForecast"), Qt::LeftButton);
+  EXPECT_EQ(closer.className, "kbx::ui::ForecastForm");
 }
 
 TEST_F(StatisticsFormTest, F1OpensTheHelpAndEscClosesIt) {

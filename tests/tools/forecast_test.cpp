@@ -1,0 +1,179 @@
+// The sales forecast on games of the shipped data: the same buyers as the week's sales, on a
+// copy of the generator.
+#include "market/forecast.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "core/new_game.h"
+#include "market/sales.h"
+#include "sim/turn.h"
+#include "tests/support/temp_folder.h"
+#include "tools/autoplay/auto_frontend.h"
+#include "tools/autoplay/strategy.h"
+
+namespace kbx {
+namespace {
+
+using test::TempFolder;
+
+class ForecastTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(KBX_DATA_DIR, dir_.path(), std::filesystem::copy_options::recursive);
+  }
+
+  void Start(uint64_t seed, const char* skill) {
+    state = std::make_unique<GameState>();
+    state->folder = dir_.path();
+    state->rng.Seed(seed);
+    state->skillOverride = skill;
+    state->writeHallOfFame = false;
+    strategy_ = autoplay::MakeStrategy("steady");
+    player_ = std::make_unique<autoplay::AutoFrontend>(*state, *strategy_);
+    InitGame(*state, *player_);
+  }
+
+  // Plays a week; false once the firm is bankrupt.
+  bool PlayWeek() {
+    strategy_->PlayWeek(*state);
+    return EndOfTurn(*state, *player_) == TurnResult::kContinue;
+  }
+
+  // The forecast's copies of every game it names.
+  static std::map<int16_t, int32_t> Copies(const SalesForecast& forecast) {
+    std::map<int16_t, int32_t> copies;
+    for (const ForecastGame& g : forecast.own) copies[g.game] = g.copies;
+    if (forecast.leader) copies[forecast.leader->game] = forecast.leader->copies;
+    return copies;
+  }
+
+  std::unique_ptr<GameState> state;
+
+ private:
+  TempFolder dir_;
+  std::unique_ptr<autoplay::Strategy> strategy_;
+  std::unique_ptr<autoplay::AutoFrontend> player_;
+};
+
+// Played on the very numbers the sales step then draws, the forecast is the week's sales
+// exactly; and it leaves the game's generator where it was.
+TEST_F(ForecastTest, OnTheSameNumbersItIsTheWeeksSalesExactly) {
+  Start(3, "<NORMAL>");
+  int compared = 0;
+  for (int week = 1; week <= 5 * 48 && PlayWeek(); ++week) {
+    if (week % 8 != 0) continue;
+    const Random before = state->rng;
+    const SalesForecast forecast = ForecastSales(*state);
+    EXPECT_EQ(state->rng.Drawn(), before.Drawn());
+    EXPECT_EQ(Random(state->rng).Next(), Random(before).Next());
+
+    GameState played = *state;
+    Sales(played);
+    for (const auto& [game, copies] : Copies(forecast)) {
+      EXPECT_EQ(copies, played.Games[game].WeekSales) << "week " << week << " game " << game;
+      ++compared;
+    }
+    EXPECT_EQ(forecast.buyers, SalesBuyerCount(*state));
+  }
+  EXPECT_GT(compared, 50);
+}
+
+// Before a turn the forecast cannot know the numbers the turn draws before its sales (wages,
+// development, a rival's release), so it plays another crowd of the same buyers: each game's
+// copies are a sum of many buyers' choices, and two such crowds differ by about the square root
+// of twice the copies (the spread of the difference of two independent counts of the same
+// mean). Weeks in which the market changes before the sales (a release) are left out; over the
+// rest, each game stays within five such spreads, and all games together within 3%.
+TEST_F(ForecastTest, AgreesWithTheWeekThenPlayed) {
+  int64_t forecastTotal = 0, soldTotal = 0;
+  int weeks = 0;
+  for (uint64_t seed : {5u, 9u}) {
+    Start(seed, "<NORMAL>");
+    for (int week = 1; week <= 6 * 48; ++week) {
+      const SalesForecast forecast = ForecastSales(*state);
+      const int16_t gamesBefore = state->GameCount();
+      if (!PlayWeek()) break;
+      if (state->GameCount() != gamesBefore || forecast.gamesInStock < 2) continue;
+      ++weeks;
+      for (const auto& [game, copies] : Copies(forecast)) {
+        const int32_t sold = state->Games[game].WeekSales;
+        const double spread = std::sqrt(2.0 * std::max({copies, sold, 1}));
+        EXPECT_LE(std::abs(copies - sold), 5.0 * spread + 1)
+            << "seed " << seed << " week " << week << " game " << game;
+        forecastTotal += copies;
+        soldTotal += sold;
+      }
+    }
+  }
+  EXPECT_GT(weeks, 200);
+  ASSERT_GT(soldTotal, 10000);
+  EXPECT_NEAR(static_cast<double>(forecastTotal) / static_cast<double>(soldTotal), 1.0, 0.03);
+}
+
+TEST_F(ForecastTest, SaysWhyWhenThereIsNothingToForecast) {
+  Start(4, "<EASY>");
+  // A new game: rivals' games are not on the market yet.
+  EXPECT_EQ(ForecastSales(*state).note, "No game is in stock, so no buyer comes this week.");
+  for (int week = 0; week < 40; ++week) PlayWeek();
+  ASSERT_GT(state->GameCount(), 0);
+  GameState noBuyers = *state;
+  noBuyers.tuning.NPeople = 0;
+  EXPECT_EQ(ForecastSales(noBuyers).note, "No buyer comes this week.");
+  GameState noneOfOurs = *state;
+  for (int g = 1; g <= noneOfOurs.GameCount(); ++g)
+    if (noneOfOurs.Games[g].Developer == 0) noneOfOurs.Games[g].Circulation = 0;
+  const SalesForecast forecast = ForecastSales(noneOfOurs);
+  EXPECT_TRUE(forecast.own.empty());
+  EXPECT_EQ(forecast.note,
+            "None of your games is in stock: there is nothing of yours to sell this week.");
+  EXPECT_TRUE(forecast.leader);
+}
+
+// The shares of the tests follow the game: a price no buyer pays passes nobody, a price every
+// buyer pays passes everybody; the points are the weight times the share.
+TEST_F(ForecastTest, EachTestsShareFollowsTheGame) {
+  Start(6, "<NORMAL>");
+  int own = 0;
+  for (int week = 0; week < 4 * 48 && own == 0; ++week) {
+    PlayWeek();
+    for (int g = 1; g <= state->GameCount(); ++g)
+      if (state->Games[g].Developer == 0 && state->Games[g].Circulation > 0) own = g;
+  }
+  ASSERT_GT(own, 0);
+  const Tuning& t = state->tuning;
+  struct Case {
+    int32_t price;
+    double passes;
+  };
+  for (const Case& c : {Case{t.MaxPrice, 0.0}, Case{t.MinPrice, 1.0}}) {
+    state->Games[own].Price = c.price;
+    const SalesForecast forecast = ForecastSales(*state);
+    const ForecastGame* game = nullptr;
+    for (const ForecastGame& g : forecast.own)
+      if (g.game == own) game = &g;
+    ASSERT_NE(game, nullptr);
+    EXPECT_GT(game->buyersSeen, 0);
+    EXPECT_DOUBLE_EQ(game->passes[kTestPrice], c.passes) << c.price;
+    EXPECT_DOUBLE_EQ(game->points[kTestPrice], c.passes * t.SPrice);
+    const int weights[kTestRating] = {t.SGenre, t.SGenre, t.SGenre, t.SRepPub,
+                                      t.SPrice, t.SQual,  t.STech,  t.SBugs};
+    for (int test = kTestAction; test < kTestRating; ++test)
+      EXPECT_NEAR(game->points[test], game->passes[test] * weights[test], 1e-9) << test;
+    const std::string line =
+        ForecastTestLine(*game, forecast.leader ? &*forecast.leader : nullptr, kTestPrice);
+    EXPECT_EQ(line.rfind(c.passes == 0 ? "price: passes 0% of buyers"
+                                       : "price: passes 100% of "
+                                         "buyers",
+                         0),
+              0u)
+        << line;
+  }
+}
+
+}  // namespace
+}  // namespace kbx

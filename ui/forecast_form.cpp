@@ -1,0 +1,172 @@
+#include "ui/forecast_form.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include "core/names.h"
+#include "ui/form_style.h"
+
+namespace kbx::ui {
+
+namespace {
+
+QTableWidgetItem* Cell(const QString& text, bool number) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
+    : QDialog(parent), forecast_(ForecastSales(state)) {
+  setObjectName("ForecastForm");
+  setWindowTitle("Sales forecast");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  setModal(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(255, 0, 0));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  resize(860, 640);
+
+  auto* layout = new QVBoxLayout(this);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("lblSummary");
+  summary_->setTextFormat(Qt::PlainText);
+  summary_->setWordWrap(true);
+  QString summary = "The week of " + Q(DateText(forecast_.week)) + ": " +
+                    QString::number(forecast_.buyers) + " buyers, " +
+                    QString::number(forecast_.gamesInStock) +
+                    " games in stock. The buyers are played on a copy of the game's chance, so "
+                    "the week itself will differ a little.";
+  if (!forecast_.note.empty()) summary = Q(forecast_.note);
+  if (forecast_.own.empty() && forecast_.leader)
+    summary += " The leading game would be " + Q(forecast_.leader->name) + " with " +
+               QString::number(forecast_.leader->copies) + " copies.";
+  summary_->setText(summary);
+  layout->addWidget(summary_);
+
+  table_ = new QTableWidget(this);
+  table_->setObjectName("tblGames");
+  table_->setColumnCount(3);
+  table_->setHorizontalHeaderLabels({"Game", "Copies this week", "Copies left"});
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  std::vector<const ForecastGame*> rows;
+  for (const ForecastGame& g : forecast_.own) rows.push_back(&g);
+  if (forecast_.leader) rows.push_back(&*forecast_.leader);
+  table_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const ForecastGame& g = *rows[static_cast<size_t>(r)];
+    const bool leader = forecast_.leader && &g == &*forecast_.leader;
+    table_->setItem(r, 0, Cell(Q(g.name) + (leader ? " (the leading rival game)" : ""), false));
+    table_->setItem(r, 1, Cell(QString::number(g.copies), true));
+    table_->setItem(r, 2, Cell(QString::number(g.circulation), true));
+    if (leader)
+      for (int c = 0; c < 3; ++c) table_->item(r, c)->setBackground(QColor(255, 230, 200));
+  }
+  table_->setMaximumHeight(220);
+  layout->addWidget(table_);
+
+  chart_ = new QChartView(this);
+  chart_->setObjectName("chtTests");
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumHeight(240);
+  layout->addWidget(chart_, 1);
+  lines_ = new QPlainTextEdit(this);
+  lines_->setObjectName("txtTests");
+  lines_->setReadOnly(true);
+  lines_->setMaximumHeight(170);
+  layout->addWidget(lines_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* close = new QPushButton("Close", this);
+  close->setObjectName("cmdClose");
+  close->setDefault(true);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Nothing of the firm's to forecast: the window says so, and shows no empty chart.
+  const bool any = !forecast_.own.empty();
+  table_->setVisible(any);
+  chart_->setVisible(any);
+  lines_->setVisible(any);
+  if (!any) {
+    resize(560, 160);
+    return;
+  }
+  connect(table_, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int, int) { ShowGame(row); });
+  table_->setCurrentCell(0, 0);
+  ShowGame(0);
+}
+
+void ForecastForm::ShowGame(int row) {
+  if (row < 0 || row >= static_cast<int>(forecast_.own.size())) return;
+  const ForecastGame& game = forecast_.own[static_cast<size_t>(row)];
+  const ForecastGame* leader = forecast_.leader ? &*forecast_.leader : nullptr;
+
+  auto* chart = new QChart;
+  chart->setTitle("Share of buyers passed on each test: " + Q(game.name) +
+                  (leader != nullptr ? " and the leader" : ""));
+  chart->setAnimationOptions(QChart::NoAnimation);
+  auto* series = new QHorizontalBarSeries;
+  auto* mine = new QBarSet(Q(game.name));
+  mine->setColor(QColor(20, 110, 200));
+  QBarSet* theirs = nullptr;
+  if (leader != nullptr) {
+    theirs = new QBarSet(Q(leader->name) + " (leader)");
+    theirs->setColor(QColor(230, 140, 30));
+  }
+  QStringList tests;
+  // From the last test to the first, so the first stands at the top.
+  for (int test = kBuyerTestCount - 1; test >= 0; --test) {
+    tests << Q(BuyerTestName(test));
+    mine->append(game.passes[test] * 100.0);
+    if (theirs != nullptr) theirs->append(leader->passes[test] * 100.0);
+  }
+  series->append(mine);
+  if (theirs != nullptr) series->append(theirs);
+  chart->addSeries(series);
+  auto* axis = new QBarCategoryAxis;
+  axis->append(tests);
+  chart->addAxis(axis, Qt::AlignLeft);
+  series->attachAxis(axis);
+  auto* share = new QValueAxis;
+  share->setRange(0, 100);
+  share->setLabelFormat("%.0f%%");
+  share->setTitleText("buyers passed");
+  chart->addAxis(share, Qt::AlignBottom);
+  series->attachAxis(share);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  QChart* old = chart_->chart();
+  chart_->setChart(chart);
+  if (old != nullptr && old != chart) delete old;
+
+  QString text;
+  for (int test = 0; test < kBuyerTestCount; ++test)
+    text += Q(ForecastTestLine(game, leader, test)) + "\n";
+  text += "average score: " + QString::number(game.score, 'f', 1);
+  if (leader != nullptr) text += ", the leader " + QString::number(leader->score, 'f', 1);
+  lines_->setPlainText(text);
+}
+
+}  // namespace kbx::ui

@@ -1,0 +1,36 @@
+// The sales forecast window: how many copies each of the firm's games in stock would sell in
+// the coming week, beside the leading rival game, and for the chosen game the share of buyers
+// it passes on each of the buyers' tests against the leader's.
+#pragma once
+
+#include <QDialog>
+
+#include "core/game_state.h"
+#include "market/forecast.h"
+
+class QChartView;
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace kbx::ui {
+
+class ForecastForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ForecastForm(const GameState& state, QWidget* parent = nullptr);
+
+  const SalesForecast& Forecast() const { return forecast_; }
+  // Shows the tests of the firm's game in row `row` of the table.
+  void ShowGame(int row);
+
+ private:
+  SalesForecast forecast_;
+  QLabel* summary_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QChartView* chart_ = nullptr;
+  QPlainTextEdit* lines_ = nullptr;
+};
+
+}  // namespace kbx::ui
