@@ -6,6 +6,13 @@
 # last lines of its log.
 #
 #   scripts/fresh-check.sh            (as root)
+#   scripts/fresh-check.sh --package build-package/kbx_1.0_amd64.deb
+#
+# With --package it checks the Debian package (scripts/package.sh) instead: in the fresh root
+# `apt-get install ./kbx_*.deb` must install it with its dependencies; the installed kbx,
+# started offscreen by a user with an empty home, must make ~/.local/share/kbx/kbx.ini and
+# stay up; `kbx-sim --runs 2` must play from the installed data without writing anything; and
+# removing the package must leave the player's files alone.
 #
 # The downloaded base root is kept in $KBX_FRESH_CACHE (default /var/cache/kbx-fresh-check) for
 # the next run; each run unpacks it into a new folder under $KBX_FRESH_WORK (default /var/tmp),
@@ -18,6 +25,15 @@ fail() {
   echo "fresh-check: FAILED: $*" >&2
   exit 1
 }
+
+PACKAGE=""
+if [ "${1:-}" = "--package" ]; then
+  [ -n "${2:-}" ] || fail "--package needs the .deb file (made by scripts/package.sh)"
+  [ -f "$2" ] || fail "there is no package $2 (scripts/package.sh makes it)"
+  PACKAGE="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+elif [ $# -gt 0 ]; then
+  fail "unknown argument $1 (the only option is --package FILE.deb)"
+fi
 
 [ "$(id -u)" -eq 0 ] || fail "run it as root: it builds a Debian root with mmdebstrap and enters it with chroot"
 kbx_install_missing mmdebstrap
@@ -83,7 +99,9 @@ for place in proc sys dev; do
 done
 
 # Two untouched copies of the committed tree: one for the game's first start, one for the tests.
-for copy in game tests; do
+copies=(game tests)
+[ -z "$PACKAGE" ] || copies=()
+for copy in "${copies[@]}"; do
   mkdir -p "$ROOT/work/$copy"
   git -C "$KBX_ROOT" archive "$REV" | tar -x -C "$ROOT/work/$copy"
 done
@@ -98,6 +116,11 @@ failed_with_log() {
   tail -n 25 "$2" >&2
   exit 1
 }
+
+if [ -n "$PACKAGE" ]; then
+  "$KBX_ROOT/scripts/fresh-package-check.sh" "$ROOT" "$PACKAGE" "$LOGS" "$started"
+  exit
+fi
 
 # The game's first start: installs the game's packages, builds the game, starts it. It must
 # still be running fifteen seconds after it starts.
