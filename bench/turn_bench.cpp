@@ -61,11 +61,18 @@ void BM_TurnLateGame(benchmark::State& bs) {
   for (auto _ : bs) {
     bs.PauseTiming();
     GameState s = late;
+    // A copied history has no room left to grow, while a game in progress has the room its
+    // doubling left: without it every turn here would copy nineteen years of history.
+    s.history.weeks.reserve(2 * s.history.weeks.size());
+    s.history.games.reserve(2 * s.history.games.size());
     autoplay::AutoFrontend frontend(s, *steady);
     bs.ResumeTiming();
     benchmark::DoNotOptimize(EndOfTurn(s, frontend));
   }
+  int inStock = 0;
+  for (int k = 1; k <= late.GameCount(); ++k) inStock += late.Games[k].Circulation > 0;
   bs.counters["games"] = late.GameCount();
+  bs.counters["inStock"] = inStock;
 }
 BENCHMARK(BM_TurnLateGame)->Unit(benchmark::kMicrosecond);
 

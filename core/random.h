@@ -28,7 +28,7 @@ class Random {
   float RF() { return ToRF(Next()); }
 
   // RandomFactor: R + 0.5, in [0.5, 1.5), single precision.
-  float RandomFactor() { return static_cast<float>(R() + 0.5); }
+  float RandomFactor() { return ToRandomFactor(R()); }
 
   uint64_t Next() { return At(drawn_++); }
 
@@ -54,9 +54,23 @@ class Random {
     return z ^ (z >> 31);
   }
 
+  // Mix(z) >> 40, the top 24 bits that RF uses, made without the mixer's last step, which
+  // leaves them as they are.
+  static constexpr uint32_t MixTop24(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(z >> 40);
+  }
+
   // The number as R, and as the single-precision fraction of RF: its top 53 or top 24 bits.
   static constexpr double ToR(uint64_t x) { return static_cast<double>(x >> 11) * 0x1.0p-53; }
   static constexpr float ToRF(uint64_t x) { return static_cast<float>(x >> 40) * 0x1.0p-24f; }
+  // R + 0.5 in single precision. A draw within 2^-25 of 1 would round up to 1.5 itself; it
+  // gives the largest factor below 1.5 instead.
+  static constexpr float ToRandomFactor(double r) {
+    const float factor = static_cast<float>(r + 0.5);
+    return factor < 1.5f ? factor : 0x1.7ffffep0f;
+  }
 
  private:
   uint64_t key_ = 0;

@@ -28,26 +28,36 @@ struct BuyerTaste {
 // A buyer draws this many numbers for the taste, then one bug-test number per game in stock.
 constexpr int kBuyerTasteDraws = 11;
 
-// Draws a taste in the buyer's order: the Action, Logic and Strategy directions, the Action,
-// Logic, Strategy and publisher thresholds, the price limit, the quality and technology
-// thresholds and the rating weight.
-inline BuyerTaste DrawBuyerTaste(Random& rng, const Tuning& t) {
+// A taste from the buyer's numbers, in the buyer's order of draws: the Action, Logic and
+// Strategy directions, the Action, Logic, Strategy and publisher thresholds, the price limit,
+// the quality and technology thresholds and the rating weight.
+inline BuyerTaste TasteOf(const uint64_t* numbers, const Tuning& t) {
+  auto fraction = [numbers](int n) { return Random::ToRF(numbers[n]); };
   BuyerTaste b;
   // A direction is Int(fraction x 2): 1 exactly when the fraction is at least one half.
-  b.actionUp = rng.RF() >= 0.5f;
-  b.logicUp = rng.RF() >= 0.5f;
-  b.strategyUp = rng.RF() >= 0.5f;
-  b.action = rng.RF();
-  b.logic = rng.RF();
-  b.strategy = rng.RF();
-  b.publisher = rng.RF();
+  b.actionUp = fraction(0) >= 0.5f;
+  b.logicUp = fraction(1) >= 0.5f;
+  b.strategyUp = fraction(2) >= 0.5f;
+  b.action = fraction(3);
+  b.logic = fraction(4);
+  b.strategy = fraction(5);
+  b.publisher = fraction(6);
   // The spread is a whole number first, stopped at the edges of 32 bits.
-  const int32_t spread = Clamp32(static_cast<int64_t>(t.MaxPrice) - t.MinPrice);
-  b.priceLimit = static_cast<double>(t.MinPrice) + static_cast<double>(spread) * rng.RF();
-  b.quality = rng.RF();
-  b.tech = rng.RF();
-  b.ratingWeight = rng.RF();
+  const auto spread = static_cast<int32_t>(std::clamp<int64_t>(
+      static_cast<int64_t>(t.MaxPrice) - t.MinPrice, std::numeric_limits<int32_t>::min(),
+      std::numeric_limits<int32_t>::max()));
+  b.priceLimit = static_cast<double>(t.MinPrice) + static_cast<double>(spread) * fraction(7);
+  b.quality = fraction(8);
+  b.tech = fraction(9);
+  b.ratingWeight = fraction(10);
   return b;
+}
+
+// Draws a taste: the next kBuyerTasteDraws numbers of the generator.
+inline BuyerTaste DrawBuyerTaste(Random& rng, const Tuning& t) {
+  uint64_t numbers[kBuyerTasteDraws];
+  for (uint64_t& n : numbers) n = rng.Next();
+  return TasteOf(numbers, t);
 }
 
 // --- Genre: with direction 0 a share passes below the buyer's threshold, with direction 1
@@ -101,6 +111,7 @@ inline int32_t TechPoints(float techEdge, float threshold, int32_t sTech) {
 // --- Bugs: a fresh fraction, drawn for the game, above the game's bug factor. The fraction
 // is the draw's top 24 bits over 2^24 (Random::RF), so the test is made on those bits: they
 // pass when above the bug edge, the largest 24-bit value that does not pass.
+// The top 24 bits of a number, or Random::MixTop24 of its mixer input.
 inline int32_t BugDraw(uint64_t number) { return static_cast<int32_t>(number >> 40); }
 inline int32_t BugEdge(float bugFactor) {
   constexpr float kTop = 16777216.0f;     // 2^24: no draw passes a bug factor of 1 or more

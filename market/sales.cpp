@@ -12,12 +12,22 @@
 namespace kbx {
 namespace {
 
+// The scoring loop runs over whole steps of sixteen games: the arrays it reads are padded
+// with games that carry this many points more, so that they score the lowest 16-bit value and
+// can never be bought (a buyer buys only a game scoring above 0).
+constexpr size_t kLoopStep = 16;
+constexpr int32_t kPaddingPoints = -(1 << 30);
+
 // The games that still have copies to sell, in index order, as every buyer of the week sees
 // them (BuyerView): one array per test, so that scoring a buyer runs over plain contiguous
 // numbers. A game that sells out leaves the list at once.
 struct Stock {
+  size_t count = 0;  // games in stock
   std::vector<int16_t> index;
-  // Genre shares and their negatives (SignedShare for either direction).
+  std::vector<int32_t> playerPart;     // the firm's part of one copy (player's games)
+  std::vector<int32_t> publisherPart;  // the publisher's part of one copy
+  // What the scoring loop reads, padded to whole loop steps. Genre shares come with their
+  // negatives (SignedShare for either direction).
   std::vector<float> action, actionNeg, logic, logicNeg, strategy, strategyNeg;
   std::vector<float> reputation;
   std::vector<int32_t> price;
@@ -25,16 +35,20 @@ struct Stock {
   std::vector<float> techEdge;
   std::vector<int32_t> bugEdge;
   std::vector<float> rating;
-  std::vector<int32_t> playerPart;     // the firm's part of one copy (player's games)
-  std::vector<int32_t> publisherPart;  // the publisher's part of one copy
-  std::vector<int32_t> score;          // working space of one buyer
+  std::vector<int32_t> padding;  // 0 for a game in stock, kPaddingPoints for the padding
+  std::vector<int32_t> score;    // working space of one buyer
 
-  size_t size() const { return index.size(); }
+  size_t size() const { return count; }
+  size_t padded() const { return score.size(); }
 
+  // Adds a game after the last one; Pad() once all are added.
   void Add(const GameState& state, int16_t k) {
     const MarketGame& g = state.Games[k];
     const BuyerView v = ViewOf(state, g);
     index.push_back(k);
+    const double share = g.ProfitShare;
+    playerPart.push_back(ToInt32(static_cast<double>(g.Price) * share));
+    publisherPart.push_back(ToInt32(static_cast<double>(g.Price) * (1.0 - share)));
     action.push_back(SignedShare(v.action, false));
     actionNeg.push_back(SignedShare(v.action, true));
     logic.push_back(SignedShare(v.logic, false));
@@ -47,15 +61,27 @@ struct Stock {
     techEdge.push_back(v.techEdge);
     bugEdge.push_back(v.bugEdge);
     rating.push_back(v.rating);
-    const double share = g.ProfitShare;
-    playerPart.push_back(ToInt32(static_cast<double>(g.Price) * share));
-    publisherPart.push_back(ToInt32(static_cast<double>(g.Price) * (1.0 - share)));
+    padding.push_back(0);
     score.push_back(0);
+    ++count;
+  }
+
+  // Brings the loop's arrays to the whole steps that hold the games in stock.
+  void Pad() {
+    const size_t n = (count + kLoopStep - 1) / kLoopStep * kLoopStep;
+    for (auto* v : {&action, &actionNeg, &logic, &logicNeg, &strategy, &strategyNeg, &reputation,
+                    &quality, &techEdge, &rating})
+      v->resize(n, 0.0f);
+    for (auto* v : {&price, &bugEdge, &score}) v->resize(n, 0);
+    padding.resize(count);
+    padding.resize(n, kPaddingPoints);
   }
 
   void Erase(size_t pos) {
     auto drop = [pos](auto& v) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(pos)); };
     drop(index);
+    drop(playerPart);
+    drop(publisherPart);
     drop(action);
     drop(actionNeg);
     drop(logic);
@@ -68,9 +94,10 @@ struct Stock {
     drop(techEdge);
     drop(bugEdge);
     drop(rating);
-    drop(playerPart);
-    drop(publisherPart);
+    drop(padding);
     drop(score);
+    --count;
+    Pad();
   }
 };
 
@@ -87,8 +114,15 @@ struct Buyer {
   uint64_t firstBugInput;
 };
 
-Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, const Tuning& t,
-               uint64_t firstBugInput) {
+// The pieces of the scoring loop are built into each version of it.
+#if defined(__GNUC__)
+#define KBX_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define KBX_ALWAYS_INLINE inline
+#endif
+
+KBX_ALWAYS_INLINE Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, const Tuning& t,
+                                 uint64_t firstBugInput) {
   Buyer b;
   b.action = taste.actionUp ? stock.actionNeg.data() : stock.action.data();
   b.logic = taste.logicUp ? stock.logicNeg.data() : stock.logic.data();
@@ -110,13 +144,8 @@ Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, const Tuning& t,
 // Scores every game in stock for one buyer into stock.score and returns the best score. The
 // bug-test numbers are made here, one per game in index order, straight from the generator's
 // counter, so the compiler makes and scores eight or sixteen games a step.
-#if defined(__GNUC__)
-#define KBX_ALWAYS_INLINE inline __attribute__((always_inline))
-#else
-#define KBX_ALWAYS_INLINE inline
-#endif
 KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tuning& t) {
-  const size_t m = stock.size();
+  const size_t n = stock.padded() / kLoopStep * kLoopStep;  // whole steps, padding included
   const float* __restrict action = b.action;
   const float* __restrict logic = b.logic;
   const float* __restrict strategy = b.strategy;
@@ -126,23 +155,29 @@ KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tun
   const float* __restrict techEdge = stock.techEdge.data();
   const int32_t* __restrict bugEdge = stock.bugEdge.data();
   const float* __restrict rating = stock.rating.data();
+  const int32_t* __restrict padding = stock.padding.data();
   int32_t* __restrict score = stock.score.data();
   const int32_t sGenre = t.SGenre, sRepPub = t.SRepPub, sQual = t.SQual, sTech = t.STech,
                 sBugs = t.SBugs;
   const float sRating = static_cast<float>(t.SRating);
+  // The buyer's side in locals, so that nothing the loop stores can change it.
+  const float actionEdge = b.actionEdge, logicEdge = b.logicEdge, strategyEdge = b.strategyEdge;
+  const float publisher = b.publisher, qualityEdge = b.quality, tech = b.tech;
+  const float ratingWeight = b.ratingWeight;
+  const int32_t priceCeiling = b.priceCeiling, pricePoints = b.pricePoints;
   uint64_t bugInput = b.firstBugInput;  // the next number's mixer input
   int32_t best = std::numeric_limits<int16_t>::min();
-  for (size_t i = 0; i < m; ++i) {
-    const uint64_t bugNumber = Random::Mix(bugInput);
+  for (size_t i = 0; i < n; ++i) {
+    const auto bugDraw = static_cast<int32_t>(Random::MixTop24(bugInput));
     bugInput += Random::kStep;
     const int32_t points =
-        GenrePoints(action[i], b.actionEdge, sGenre) + GenrePoints(logic[i], b.logicEdge, sGenre) +
-        GenrePoints(strategy[i], b.strategyEdge, sGenre) +
-        PublisherPoints(reputation[i], b.publisher, sRepPub) +
-        PricePoints(price[i], b.priceCeiling, b.pricePoints) +
-        QualityPoints(quality[i], b.quality, sQual) + TechPoints(techEdge[i], b.tech, sTech) +
-        BugPoints(BugDraw(bugNumber), bugEdge[i], sBugs) +
-        RatingPoints(b.ratingWeight, rating[i], sRating);
+        GenrePoints(action[i], actionEdge, sGenre) + GenrePoints(logic[i], logicEdge, sGenre) +
+        GenrePoints(strategy[i], strategyEdge, sGenre) +
+        PublisherPoints(reputation[i], publisher, sRepPub) +
+        PricePoints(price[i], priceCeiling, pricePoints) +
+        QualityPoints(quality[i], qualityEdge, sQual) + TechPoints(techEdge[i], tech, sTech) +
+        BugPoints(bugDraw, bugEdge[i], sBugs) + RatingPoints(ratingWeight, rating[i], sRating) +
+        padding[i];
     const int32_t s = ScoreOf(points);
     score[i] = s;
     best = std::max(best, s);
@@ -155,7 +190,7 @@ KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tun
 KBX_ALWAYS_INLINE size_t LastWithScore(const Stock& stock, int32_t best) {
   constexpr size_t kBlock = 16;
   const int32_t* __restrict score = stock.score.data();
-  size_t end = stock.size();  // the games from `end` on do not have it
+  size_t end = stock.padded();  // the games from `end` on do not have it
   while (end >= kBlock) {
     int found = 0;
     for (size_t j = end - kBlock; j < end; ++j) found |= score[j] == best;
@@ -169,39 +204,10 @@ KBX_ALWAYS_INLINE size_t LastWithScore(const Stock& stock, int32_t best) {
 
 // The game in stock this buyer buys: the position of the best-scoring game, the latest of
 // equal best ones; m (the number in stock) when no game scores above 0.
-KBX_ALWAYS_INLINE size_t ChooseGameLoop(Stock& stock, const Buyer& b, const Tuning& t) {
+KBX_ALWAYS_INLINE size_t ChooseGame(Stock& stock, const Buyer& b, const Tuning& t) {
   const int32_t best = ScoreStockLoop(stock, b, t);
   if (best <= 0) return stock.size();  // nothing pleases this buyer
   return LastWithScore(stock, best);
-}
-
-using ChooseGameFn = size_t (*)(Stock&, const Buyer&, const Tuning&);
-
-size_t ChooseGamePortable(Stock& stock, const Buyer& b, const Tuning& t) {
-  return ChooseGameLoop(stock, b, t);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define KBX_X86_SCORING 1
-__attribute__((target("avx2,fma"))) size_t ChooseGameAvx2(Stock& stock, const Buyer& b,
-                                                          const Tuning& t) {
-  return ChooseGameLoop(stock, b, t);
-}
-
-__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,avx2,fma,prefer-vector-width=512")))
-size_t
-ChooseGameAvx512(Stock& stock, const Buyer& b, const Tuning& t) {
-  return ChooseGameLoop(stock, b, t);
-}
-#endif
-
-ChooseGameFn ChooseGameFor(ScoringCode code) {
-#ifdef KBX_X86_SCORING
-  if (code == ScoringCode::kAvx512) return ChooseGameAvx512;
-  if (code == ScoringCode::kAvx2) return ChooseGameAvx2;
-#endif
-  (void)code;
-  return ChooseGamePortable;
 }
 
 void SellCopy(GameState& state, Stock& stock, size_t pos) {
@@ -215,6 +221,56 @@ void SellCopy(GameState& state, Stock& stock, size_t pos) {
   --g.Circulation;
   ++g.WeekSales;
   if (g.Circulation <= 0) stock.Erase(pos);
+}
+
+// The week's buyers, one after another: each draws a taste (its numbers made at once), scores
+// every game in stock and buys the best one.
+KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) {
+  Random& rng = state.rng;
+  const Tuning& t = state.tuning;
+  for (int buyer = 1; buyer <= buyers; ++buyer) {
+    constexpr int kMade = 16;  // a whole vector step; the numbers past the taste go unused
+    uint64_t numbers[kMade];
+    const uint64_t first = rng.Input(rng.Drawn());
+    for (int n = 0; n < kMade; ++n) numbers[n] = Random::Mix(first + n * Random::kStep);
+    rng.Skip(kBuyerTasteDraws);
+    const BuyerTaste taste = TasteOf(numbers, t);
+    const size_t m = stock.size();
+    if (m == 0) continue;  // everything sold out: the buyer draws a taste and goes
+    const Buyer b = BuyerFor(taste, stock, t, rng.Input(rng.Drawn()));
+    const size_t winner = ChooseGame(stock, b, t);
+    rng.Skip(m);                // the bug-test numbers the loop made
+    if (winner == m) continue;  // nothing pleases this buyer
+    SellCopy(state, stock, winner);
+  }
+}
+
+using SellToBuyersFn = void (*)(GameState&, Stock&, int);
+
+void SellToBuyersPortable(GameState& state, Stock& stock, int buyers) {
+  SellToBuyers(state, stock, buyers);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KBX_X86_SCORING 1
+__attribute__((target("avx2,fma"))) void SellToBuyersAvx2(GameState& state, Stock& stock,
+                                                          int buyers) {
+  SellToBuyers(state, stock, buyers);
+}
+
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,avx2,fma,prefer-vector-width=512"))) void
+SellToBuyersAvx512(GameState& state, Stock& stock, int buyers) {
+  SellToBuyers(state, stock, buyers);
+}
+#endif
+
+SellToBuyersFn SellToBuyersFor(ScoringCode code) {
+#ifdef KBX_X86_SCORING
+  if (code == ScoringCode::kAvx512) return SellToBuyersAvx512;
+  if (code == ScoringCode::kAvx2) return SellToBuyersAvx2;
+#endif
+  (void)code;
+  return SellToBuyersPortable;
 }
 
 // NPeople buyers for each game in stock, or for each game on the market once more than ten
@@ -254,24 +310,15 @@ void Sales(GameState& state) {
 }
 
 void Sales(GameState& state, ScoringCode code) {
-  const ChooseGameFn chooseGame = ChooseGameFor(code);
   const int16_t gameCount = state.GameCount();
   Stock stock;
   for (int16_t k = 1; k <= gameCount; ++k) {
     state.Games[k].WeekSales = 0;
     if (state.Games[k].Circulation > 0) stock.Add(state, k);
   }
+  stock.Pad();
   const int16_t buyers = BuyerCount(state, static_cast<int>(stock.size()));
-  Random& rng = state.rng;
-  for (int buyer = 1; buyer <= buyers; ++buyer) {
-    const BuyerTaste taste = DrawBuyerTaste(rng, state.tuning);
-    const size_t m = stock.size();
-    const Buyer b = BuyerFor(taste, stock, state.tuning, rng.Input(rng.Drawn()));
-    const size_t winner = m == 0 ? 0 : chooseGame(stock, b, state.tuning);
-    rng.Skip(m);                // the bug-test numbers the loop made
-    if (winner == m) continue;  // nothing pleases this buyer
-    SellCopy(state, stock, winner);
-  }
+  SellToBuyersFor(code)(state, stock, buyers);
 }
 
 }  // namespace kbx

@@ -28,6 +28,7 @@ TEST(Random, TheNthNumberDependsOnlyOnTheSeedAndN) {
   for (uint64_t n = 0; n < 100; ++n) {
     EXPECT_EQ(fresh.At(n), a.At(n));
     EXPECT_EQ(Random::Mix(fresh.Input(n)), fresh.At(n));
+    EXPECT_EQ(Random::MixTop24(fresh.Input(n)), fresh.At(n) >> 40);
     EXPECT_EQ(a.Next(), fresh.At(n));
   }
   EXPECT_EQ(fresh.Input(1) - fresh.Input(0), Random::kStep);
@@ -65,6 +66,11 @@ TEST(Random, FractionsStayInTheirRanges) {
   EXPECT_LT(Random::ToR(~0ull), 1.0);
   EXPECT_EQ(Random::ToRF(0), 0.0f);
   EXPECT_LT(Random::ToRF(~0ull), 1.0f);
+  // The largest draw rounds to 1.5 in single precision: the factor stays below it.
+  EXPECT_EQ(Random::ToRandomFactor(Random::ToR(0)), 0.5f);
+  EXPECT_LT(Random::ToRandomFactor(Random::ToR(~0ull)), 1.5f);
+  EXPECT_LT(Random::ToRandomFactor(1.0 - 0x1.0p-26), 1.5f);
+  EXPECT_EQ(Random::ToRandomFactor(0.25), 0.75f);
 }
 
 }  // namespace
