@@ -48,7 +48,7 @@ std::string RandomWord(Random& rng) {
 
 namespace {
 
-std::string Pick(Random& rng, const std::vector<std::string>& list) {
+std::string Pick(Random& rng, std::span<const std::string> list) {
   const int64_t k = Int(rng.R() * static_cast<double>(list.size()));
   if (k < 0 || k >= static_cast<int64_t>(list.size())) return {};
   return list[static_cast<size_t>(k)];
@@ -56,18 +56,23 @@ std::string Pick(Random& rng, const std::vector<std::string>& list) {
 
 }  // namespace
 
-std::string RandomPersonName(GameState& state) {
-  const std::filesystem::path countryFile = FindGameFile(state, state.CountryFile);
-  const std::filesystem::path nameFile = FindGameFile(state, state.NameFile);
-  const auto countries = ReadSection(countryFile, "<COUNTRIES>");
-  const std::string country = Pick(state.rng, countries);
-  const std::string set = ReadValue(countryFile, "<" + country + ">", "Nameset");
-  const auto first = ReadSection(nameFile, "<" + set + "F>");
-  const auto last = ReadSection(nameFile, "<" + set + "L>");
+NameFiles::NameFiles(const GameState& state)
+    : countries_(FindGameFile(state, state.CountryFile)),
+      names_(FindGameFile(state, state.NameFile)) {}
+
+std::string NameFiles::RandomPersonName(Random& rng) const {
+  const std::string country = Pick(rng, countries_.Section("<COUNTRIES>"));
+  const std::string set = countries_.Value("<" + country + ">", "Nameset");
+  const auto first = names_.Section("<" + set + "F>");
+  const auto last = names_.Section("<" + set + "L>");
   // A name line that is not UTF-8 comes from an older hand-made file: read it as Latin-1.
-  const std::string firstName = Utf8OrLatin1(Pick(state.rng, first));
-  const std::string lastName = Utf8OrLatin1(Pick(state.rng, last));
+  const std::string firstName = Utf8OrLatin1(Pick(rng, first));
+  const std::string lastName = Utf8OrLatin1(Pick(rng, last));
   return firstName + " " + lastName;
+}
+
+std::string RandomPersonName(GameState& state) {
+  return NameFiles(state).RandomPersonName(state.rng);
 }
 
 }  // namespace kbx

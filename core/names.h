@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/sectioned_file.h"
 
 namespace kbx {
 
@@ -19,6 +20,17 @@ bool IsCharIn(char ch, std::string_view set);
 
 // A pronounceable word of 4 to 11 letters with a capital first letter.
 std::string RandomWord(Random& rng);
+
+// The name files as they stand at one moment, for many names: the candidates of a week look
+// at the disk once, not once per name.
+class NameFiles {
+ public:
+  explicit NameFiles(const GameState& state);  // the files of RandomPersonName
+  std::string RandomPersonName(Random& rng) const;
+
+ private:
+  SectionedFile countries_, names_;
+};
 
 // A first and a last name from the name files named by state.CountryFile and state.NameFile
 // (found by FindGameFile). Missing files or lists give empty name parts.

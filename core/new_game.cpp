@@ -73,13 +73,14 @@ int16_t PayFor(int16_t skill, int16_t factor, float f) {
 
 void AddPrg(GameState& state) {
   const Tuning& t = state.tuning;
+  const NameFiles names(state);  // the name files are looked at once for all fifteen
   for (int i = 1; i <= kCandidateCount; ++i) {
     Candidate& prg = state.PrgCandidates[i];
     Candidate& des = state.DesCandidates[i];
     Candidate& qa = state.QACandidates[i];
-    prg.Name = RandomPersonName(state);
-    des.Name = RandomPersonName(state);
-    qa.Name = RandomPersonName(state);
+    prg.Name = names.RandomPersonName(state.rng);
+    des.Name = names.RandomPersonName(state.rng);
+    qa.Name = names.RandomPersonName(state.rng);
     for (Candidate* c : {&prg, &des, &qa})
       c->Skill = static_cast<int16_t>(Int(state.rng.R() * 100) + 1);
     prg.HireFee = PayFor(prg.Skill, t.PrgAPay, state.rng.RandomFactor());

@@ -17,6 +17,8 @@ std::string_view KeyOf(std::string_view line) {
 
 bool StartsSection(std::string_view line) { return !line.empty() && line[0] == '<'; }
 
+}  // namespace
+
 // A file's lines with the place of every section header (the first one of each name).
 struct ParsedFile {
   std::vector<std::string> lines;
@@ -28,6 +30,8 @@ struct ParsedFile {
     return found == headers.end() ? lines.size() : found->second;
   }
 };
+
+namespace {
 
 // Reading a file is by far the costliest thing the game does every week (fifteen new
 // candidates each read three name lists), so parsed files are remembered per thread. An
@@ -105,11 +109,11 @@ std::string SectionHeader(std::string_view section) {
   return "<" + std::string(section) + ">";
 }
 
-std::string ReadValue(const std::filesystem::path& path, std::string_view section,
-                      std::string_view key) {
-  const auto file = ReadParsed(path);
-  const std::vector<std::string>& lines = file->lines;
-  for (size_t i = file->FindHeader(SectionHeader(section)) + 1; i < lines.size(); ++i) {
+SectionedFile::SectionedFile(const std::filesystem::path& path) : file_(ReadParsed(path)) {}
+
+std::string SectionedFile::Value(std::string_view section, std::string_view key) const {
+  const std::vector<std::string>& lines = file_->lines;
+  for (size_t i = file_->FindHeader(SectionHeader(section)) + 1; i < lines.size(); ++i) {
     if (StartsSection(lines[i])) break;
     if (KeyOf(lines[i]) == key) {
       const size_t eq = lines[i].find('=');
@@ -119,17 +123,26 @@ std::string ReadValue(const std::filesystem::path& path, std::string_view sectio
   return {};
 }
 
+std::span<const std::string> SectionedFile::Section(std::string_view section, size_t limit) const {
+  const std::vector<std::string>& lines = file_->lines;
+  const size_t first = file_->FindHeader(SectionHeader(section)) + 1;
+  size_t end = first;
+  while (end < lines.size() && !StartsSection(lines[end]) && end + 1 != lines.size() &&
+         end - first < limit)
+    ++end;
+  if (first >= end) return {};
+  return {lines.data() + first, end - first};
+}
+
+std::string ReadValue(const std::filesystem::path& path, std::string_view section,
+                      std::string_view key) {
+  return SectionedFile(path).Value(section, key);
+}
+
 std::vector<std::string> ReadSection(const std::filesystem::path& path, std::string_view section,
                                      size_t limit) {
-  const auto file = ReadParsed(path);
-  const std::vector<std::string>& lines = file->lines;
-  std::vector<std::string> entries;
-  for (size_t i = file->FindHeader(SectionHeader(section)) + 1; i < lines.size(); ++i) {
-    if (StartsSection(lines[i]) || i + 1 == lines.size()) break;
-    if (entries.size() >= limit) break;
-    entries.push_back(lines[i]);
-  }
-  return entries;
+  const std::span<const std::string> entries = SectionedFile(path).Section(section, limit);
+  return {entries.begin(), entries.end()};
 }
 
 namespace {

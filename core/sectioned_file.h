@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,22 @@
 #include "core/file_replace.h"
 
 namespace kbx {
+
+struct ParsedFile;
+
+// A file's contents as they stood when it was opened, for many look-ups that do not look at
+// the disk again (ReadValue and ReadSection each open the file anew). A missing file is empty.
+class SectionedFile {
+ public:
+  explicit SectionedFile(const std::filesystem::path& path);
+
+  // As ReadValue and ReadSection, on the opened contents; a section's lines are not copied.
+  std::string Value(std::string_view section, std::string_view key) const;
+  std::span<const std::string> Section(std::string_view section, size_t limit = 1000) const;
+
+ private:
+  std::shared_ptr<const ParsedFile> file_;
+};
 
 // "LOAD" and "<LOAD>" name the same section.
 std::string SectionHeader(std::string_view section);
