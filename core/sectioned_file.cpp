@@ -35,15 +35,22 @@ namespace {
 
 // Reading a file is by far the costliest thing the game does every week (fifteen new
 // candidates each read three name lists), so parsed files are remembered per thread. An
-// entry is used only while the file's size, modification time and identity on disk are
-// unchanged, so a file edited between two reads is always read as it now stands.
+// entry is used only while the file's size, modification time, change time and identity on
+// disk are unchanged, so a file edited between two reads is always read as it now stands. The
+// change time matters: a tool can set the modification time back (touch -r, cp -p) after an
+// edit that keeps the size, but every write and every such setting moves the change time on.
 struct CacheEntry {
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
   timespec modified{};
+  timespec changed{};
   std::shared_ptr<const ParsedFile> file;
 };
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 constexpr size_t kCachedFiles = 16;
 thread_local std::unordered_map<std::string, CacheEntry> tCache;
@@ -68,7 +75,7 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::filesystem::path& path) 
   if (cached != tCache.end()) {
     const CacheEntry& e = cached->second;
     if (e.device == info.st_dev && e.inode == info.st_ino && e.size == info.st_size &&
-        e.modified.tv_sec == info.st_mtim.tv_sec && e.modified.tv_nsec == info.st_mtim.tv_nsec)
+        SameTime(e.modified, info.st_mtim) && SameTime(e.changed, info.st_ctim))
       return e.file;
   }
   std::string contents;
@@ -76,15 +83,17 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::filesystem::path& path) 
   auto parsed = Parse(contents);
   // A file changed within the last moments could change again within the coarse resolution
   // of the file system's clock without its size changing: such a file is not remembered
-  // until it has been left alone for a while.
+  // until it has been left alone for a while. The change time says when it was last touched
+  // in any way (the modification time can be set back).
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  if (now.tv_sec - info.st_mtim.tv_sec < 2) {
+  if (now.tv_sec - info.st_ctim.tv_sec < 2 || now.tv_sec - info.st_mtim.tv_sec < 2) {
     tCache.erase(key);
     return parsed;
   }
   if (tCache.size() >= kCachedFiles) tCache.clear();
-  tCache[key] = CacheEntry{info.st_dev, info.st_ino, info.st_size, info.st_mtim, parsed};
+  tCache[key] =
+      CacheEntry{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim, parsed};
   return parsed;
 }
 

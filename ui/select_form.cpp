@@ -1,6 +1,5 @@
 #include "ui/select_form.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
 
@@ -27,14 +26,6 @@ SelectForm::SelectForm(const GameState& state, const QString& caption,
   auto* ok = new PictureButton(this, "Image1", QStringLiteral("OK"), 120, 3720, 2775, 375);
   ok->LoadPicture(state, "BSelOK");
   connect(ok, &PictureButton::clicked, this, &SelectForm::Ok);
-}
-
-void SelectForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    Ok();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void SelectForm::Ok() {

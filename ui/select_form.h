@@ -1,5 +1,6 @@
 // The selection list: a caption, a multi-selection list and an OK picture. It only gathers
-// the player's choice; the caller applies it.
+// the player's choice; the caller applies it. OK is only the picture: Enter chooses nothing,
+// so a player who presses Enter for the next week never sends a team or a game by mistake.
 #pragma once
 
 #include <QDialog>
@@ -22,10 +23,6 @@ class SelectForm : public QDialog {
   // The rows (0-based, ascending) chosen when OK was pressed; empty when the window was
   // closed any other way or nothing was chosen.
   std::vector<int> ChosenRows() const { return chosen_; }
-
- protected:
-  // Enter is OK, wherever the focus is.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Ok();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -130,6 +133,19 @@ TEST(SectionedFileEdits, AFileEditedBetweenTwoReadsIsReadAsItNowStands) {
   EXPECT_EQ(ReadValue(ini, "A", "x"), "3");
   std::filesystem::remove(ini);
   EXPECT_EQ(ReadValue(ini, "A", "x"), "");
+}
+
+TEST(SectionedFileEdits, AnEditThatKeepsSizeAndModificationTimeIsStillSeen) {
+  // As touch -r or cp -p leave it: the same bytes count, the old modification time.
+  test::TempFolder dir;
+  const auto ini = dir / "kept.ini";
+  dir.WriteLines("kept.ini", {"<A>", "x=1"});
+  const auto anHourAgo = std::filesystem::last_write_time(ini) - std::chrono::hours(1);
+  std::filesystem::last_write_time(ini, anHourAgo);
+  EXPECT_EQ(ReadValue(ini, "A", "x"), "1");
+  dir.WriteLines("kept.ini", {"<A>", "x=2"});
+  std::filesystem::last_write_time(ini, anHourAgo);
+  EXPECT_EQ(ReadValue(ini, "A", "x"), "2");
 }
 
 }  // namespace

@@ -73,12 +73,17 @@ TEST_F(SelectFormTest, ClosingTheWindowChoosesNobody) {
   EXPECT_TRUE(form->ChosenRows().empty());
 }
 
-TEST_F(SelectFormTest, EnterIsOk) {
+TEST_F(SelectFormTest, EnterIsNotOk) {
   Open();
   ClickRow(2);
-  list->setFocus();
-  QTest::keyClick(list, Qt::Key_Return);
-  EXPECT_FALSE(form->isVisible());
+  for (QWidget* target : {static_cast<QWidget*>(list), static_cast<QWidget*>(form.get())}) {
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+  }
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->ChosenRows().empty());
+  QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_EQ(form->ChosenRows(), std::vector<int>{2});
 }
 
