@@ -16,6 +16,7 @@
 
 #include "core/game_folder.h"
 #include "tools/autoplay/play_game.h"
+#include "tools/autoplay/play_many.h"
 #include "tools/kbx_sim/chart.h"
 #include "tools/kbx_sim/options.h"
 #include "tools/kbx_sim/report.h"
@@ -100,42 +101,31 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // Runs are independent: every core plays its share, each game with its own state.
-  std::vector<PlayResult> results(static_cast<size_t>(options->runs));
-  std::atomic<int> next{0};
-  std::atomic<bool> failed{false};
-  std::string failure;
-  std::mutex failureMutex;
+  // Runs are independent: each game has its own state, and the results come back in the order
+  // of the runs whatever the number of jobs.
+  std::vector<PlayOptions> runs;
+  for (int r = 0; r < options->runs; ++r) {
+    PlayOptions play;
+    play.folder = folder;
+    play.dataFolder = dataFolder;
+    play.skill = "<" + options->skill + ">";
+    play.strategy = options->strategy;
+    play.seed = options->seed + static_cast<uint64_t>(r);
+    play.years = options->years;
+    runs.push_back(play);
+  }
+  // The weekly history is kept only for the CSV file and the chart.
+  const bool keepHistory = !options->csv.empty() || !options->chart.empty();
   Progress progress(options->runs);
-  auto worker = [&] {
-    for (int r = next++; r < options->runs && !failed; r = next++) {
-      PlayOptions play;
-      play.folder = folder;
-      play.dataFolder = dataFolder;
-      play.skill = "<" + options->skill + ">";
-      play.strategy = options->strategy;
-      play.seed = options->seed + static_cast<uint64_t>(r);
-      play.years = options->years;
-      try {
-        results[static_cast<size_t>(r)] = kbx::autoplay::PlayGame(play);
-        // The weekly history is kept only for the CSV file and the chart.
-        if (options->csv.empty() && options->chart.empty())
-          results[static_cast<size_t>(r)].history = {};
-      } catch (const std::exception& e) {
-        std::lock_guard<std::mutex> lock(failureMutex);
-        failure = e.what();
-        failed = true;
-      }
+  std::vector<PlayResult> results;
+  try {
+    const int jobs = options->jobs > 0 ? options->jobs : kbx::autoplay::AllCores();
+    results = kbx::autoplay::PlayGames(runs, jobs, [&](PlayResult& result) {
+      if (!keepHistory) result.history = {};
       progress.Step();
-    }
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < std::min<unsigned>(cores, static_cast<unsigned>(options->runs)); ++t)
-    threads.emplace_back(worker);
-  for (std::thread& t : threads) t.join();
-  if (failed) {
-    std::cerr << "kbx-sim: " << failure << "\n";
+    });
+  } catch (const std::exception& e) {
+    std::cerr << "kbx-sim: " << e.what() << "\n";
     return 1;
   }
 

@@ -29,6 +29,8 @@ std::string HelpText() {
          "  --skill EASY|NORMAL|HARD  difficulty section of kbx.ini to play (default NORMAL)\n"
          "  --seed N                  seed of the first run; run r plays seed N + r (default 1)\n"
          "  --runs R                  number of games to play, 1 to 100000 (default 1)\n"
+         "  --jobs N                  games played at once, 1 to 1024 (default: one for each\n"
+         "                            core); the output is the same for any N\n"
          "  --years Y                 stop a game after Y years, 1 to 100 (default 20); a game\n"
          "                            also stops at bankruptcy and at the Hall of Fame year\n"
          "  --strategy NAME           the automatic player: " +
@@ -55,8 +57,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.version = true;
       continue;
     }
-    static const char* const kWithValue[] = {"--skill",    "--seed",   "--runs", "--years",
-                                             "--strategy", "--folder", "--csv",  "--chart"};
+    static const char* const kWithValue[] = {"--skill",  "--seed",  "--runs",
+                                             "--jobs",   "--years", "--strategy",
+                                             "--folder", "--csv",   "--chart"};
     bool known = false;
     for (const char* name : kWithValue) known = known || arg == name;
     if (!known) {
@@ -82,6 +85,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--runs") {
       if (!ParseNumber(value, options.runs, 1, 100000)) {
         error = "--runs takes a whole number from 1 to 100000, not " + value;
+        return std::nullopt;
+      }
+    } else if (arg == "--jobs") {
+      if (!ParseNumber(value, options.jobs, 1, 1024)) {
+        error = "--jobs takes a whole number from 1 to 1024, not " + value;
         return std::nullopt;
       }
     } else if (arg == "--years") {

@@ -12,6 +12,7 @@ struct Options {
   std::string skill = "NORMAL";  // EASY, NORMAL or HARD
   uint64_t seed = 1;             // first seed; run r plays seed + r
   int runs = 1;
+  int jobs = 0;  // games played at once; 0: one for each core of the machine
   int years = 20;
   std::string strategy = "steady";
   std::string folder;  // empty: the program's folder, else the source tree's data/
