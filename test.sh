@@ -10,6 +10,8 @@ kbx_build "$BUILD" -DKBX_TESTS=ON -DKBX_BENCH=ON -DKBX_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
+# The German and French locales the locale tests run under (ctest -L locale), built here.
+"$KBX_ROOT/scripts/make-locales.sh" "$BUILD/locales"
 ctest --output-on-failure -j"$(nproc)"
 
 # The Qt-free layers and their tests again, under AddressSanitizer and

@@ -118,4 +118,12 @@ std::string GamesInformation(const GameState& state) {
   return Join(lines);
 }
 
+void ShowGamesInformation(const GameState& state, Frontend& frontend) {
+  const std::string text = GamesInformation(state);
+  if (text.empty())
+    frontend.Message(kNoGamesMessage, kProgramTitle, Icon::kInformation);
+  else
+    frontend.Message(text, kGamesInformationTitle, Icon::kNone);
+}
+
 }  // namespace kbx

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/frontend.h"
 #include "core/game_state.h"
 
 namespace kbx {
@@ -28,6 +29,9 @@ std::string Top10Publisher(const GameState& state, int16_t publisher);
 // "Information": the player's games in the order they came out, with what each has earned the
 // firm. Empty when the player has no games on the market.
 std::string GamesInformation(const GameState& state);
+// The "Information" command: the player's games in a box titled "Games information", or
+// "You have no games!" when there are none.
+void ShowGamesInformation(const GameState& state, Frontend& frontend);
 
 // The names of a game's firms; empty for an index the tables do not hold.
 std::string_view DeveloperName(const GameState& state, int16_t developer);

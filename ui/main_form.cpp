@@ -14,8 +14,7 @@
 #include "core/names.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
-#include "core/history_file.h"
-#include "core/saved_game.h"
+#include "core/save_dialogue.h"
 #include "market/rankings.h"
 #include "sim/turn.h"
 #include "ui/budget_form.h"
@@ -251,32 +250,10 @@ void MainForm::EndOfTurnCommand() {
   SetDateLabel(Q(DateText(state_.curDate)));
 }
 
-void MainForm::SaveCommand() {
-  if (!frontend_.Confirm(Ask::kSave, "Are you sure? This action replaces your previous save!",
-                         "Saving...", Buttons::kOkCancel))
-    return;
-  frontend_.BeginWait();
-  frontend_.Repaint();
-  std::string error;
-  const bool saved = SaveGame(state_, &error);
-  // The firm's history goes beside the save, right after it; the save stands either way.
-  const bool historyKept = saved && SaveHistory(state_);
-  frontend_.EndWait();
-  if (!saved) frontend_.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
-  if (saved && !historyKept) frontend_.Message(kHistoryNotKept, "Saving...", Icon::kWarning);
-}
+void MainForm::SaveCommand() { AskAndSave(state_, frontend_); }
 
 void MainForm::LoadCommand() {
-  if (!frontend_.Confirm(Ask::kLoad, "Are you sure?", "Load game...", Buttons::kOkCancel)) return;
-  frontend_.BeginWait();
-  frontend_.Repaint();
-  std::string error;
-  const bool loaded = LoadGame(state_, &error);
-  if (loaded) RefreshFromState();
-  frontend_.EndWait();
-  if (!loaded)
-    frontend_.Message("The saved game was not loaded; the game goes on as it was.\r\n" + error,
-                      "Error!", Icon::kWarning);
+  if (AskAndLoad(state_, frontend_)) RefreshFromState();
 }
 
 void MainForm::StatisticsCommand() {
@@ -342,13 +319,7 @@ void MainForm::ShowRanking(const std::string& text) {
   if (!text.empty()) frontend_.Message(text, kTop10Title, Icon::kNone);
 }
 
-void MainForm::InformationCommand() {
-  const std::string text = GamesInformation(state_);
-  if (text.empty())
-    frontend_.Message(kNoGamesMessage, kProgramTitle, Icon::kInformation);
-  else
-    frontend_.Message(text, kGamesInformationTitle, Icon::kNone);
-}
+void MainForm::InformationCommand() { ShowGamesInformation(state_, frontend_); }
 
 void MainForm::ShowExpoSchedule() {
   frontend_.Message(BuildExpoNotice(state_), "Remember!", Icon::kNone);

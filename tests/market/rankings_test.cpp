@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_frontend.h"
+
 namespace kbx {
 namespace {
 
@@ -121,6 +123,21 @@ TEST_F(RankingsTest, InformationListsThePlayersGamesInOrder) {
   Add("Second", 27, 0).ProfitShare = 0.25f;  // 6.75
   EXPECT_EQ(GamesInformation(s),
             "First(Gamma) - 12 Crc:12 (Shooter) ***\r\nSecond(Gamma) - 7 SOLD (Shooter) ***");
+}
+
+TEST_F(RankingsTest, TheInformationCommandShowsTheListOrSaysThereIsNone) {
+  test::ScriptedFrontend ui;
+  Add("Rival game", 300).Developer = 3;
+  ShowGamesInformation(s, ui);
+  Add("Mine", 40);
+  ShowGamesInformation(s, ui);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "You have no games!");
+  EXPECT_EQ(ui.messages[0].title, kProgramTitle);
+  EXPECT_EQ(ui.messages[0].icon, Icon::kInformation);
+  EXPECT_EQ(ui.messages[1].text, GamesInformation(s));
+  EXPECT_EQ(ui.messages[1].title, "Games information");
+  EXPECT_EQ(ui.messages[1].icon, Icon::kNone);
 }
 
 TEST_F(RankingsTest, UnknownFirmsShowNoName) {
