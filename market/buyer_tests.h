@@ -28,36 +28,36 @@ struct BuyerTaste {
 // A buyer draws this many numbers for the taste, then one bug-test number per game in stock.
 constexpr int kBuyerTasteDraws = 11;
 
-// A taste from the buyer's numbers, in the buyer's order of draws: the Action, Logic and
-// Strategy directions, the Action, Logic, Strategy and publisher thresholds, the price limit,
-// the quality and technology thresholds and the rating weight.
-inline BuyerTaste TasteOf(const uint64_t* numbers, const Tuning& t) {
-  auto fraction = [numbers](int n) { return Random::ToRF(numbers[n]); };
+// A taste from the buyer's fractions (Random::RF of the buyer's numbers), in the buyer's order
+// of draws: the Action, Logic and Strategy directions, the Action, Logic, Strategy and
+// publisher thresholds, the price limit, the quality and technology thresholds and the rating
+// weight.
+inline BuyerTaste TasteOf(const float* fraction, const Tuning& t) {
   BuyerTaste b;
   // A direction is Int(fraction x 2): 1 exactly when the fraction is at least one half.
-  b.actionUp = fraction(0) >= 0.5f;
-  b.logicUp = fraction(1) >= 0.5f;
-  b.strategyUp = fraction(2) >= 0.5f;
-  b.action = fraction(3);
-  b.logic = fraction(4);
-  b.strategy = fraction(5);
-  b.publisher = fraction(6);
+  b.actionUp = fraction[0] >= 0.5f;
+  b.logicUp = fraction[1] >= 0.5f;
+  b.strategyUp = fraction[2] >= 0.5f;
+  b.action = fraction[3];
+  b.logic = fraction[4];
+  b.strategy = fraction[5];
+  b.publisher = fraction[6];
   // The spread is a whole number first, stopped at the edges of 32 bits.
   const auto spread = static_cast<int32_t>(std::clamp<int64_t>(
       static_cast<int64_t>(t.MaxPrice) - t.MinPrice, std::numeric_limits<int32_t>::min(),
       std::numeric_limits<int32_t>::max()));
-  b.priceLimit = static_cast<double>(t.MinPrice) + static_cast<double>(spread) * fraction(7);
-  b.quality = fraction(8);
-  b.tech = fraction(9);
-  b.ratingWeight = fraction(10);
+  b.priceLimit = static_cast<double>(t.MinPrice) + static_cast<double>(spread) * fraction[7];
+  b.quality = fraction[8];
+  b.tech = fraction[9];
+  b.ratingWeight = fraction[10];
   return b;
 }
 
 // Draws a taste: the next kBuyerTasteDraws numbers of the generator.
 inline BuyerTaste DrawBuyerTaste(Random& rng, const Tuning& t) {
-  uint64_t numbers[kBuyerTasteDraws];
-  for (uint64_t& n : numbers) n = rng.Next();
-  return TasteOf(numbers, t);
+  float fractions[kBuyerTasteDraws];
+  for (float& f : fractions) f = rng.RF();
+  return TasteOf(fractions, t);
 }
 
 // --- Genre: with direction 0 a share passes below the buyer's threshold, with direction 1

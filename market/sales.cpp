@@ -186,20 +186,13 @@ KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tun
 }
 
 // The position of the last game in stock with the score `best` (the latest of equal best
-// games); there is one. Blocks of sixteen are looked at from the end, all sixteen at once.
+// games); there is one. The padding never has it.
 KBX_ALWAYS_INLINE size_t LastWithScore(const Stock& stock, int32_t best) {
-  constexpr size_t kBlock = 16;
   const int32_t* __restrict score = stock.score.data();
-  size_t end = stock.padded();  // the games from `end` on do not have it
-  while (end >= kBlock) {
-    int found = 0;
-    for (size_t j = end - kBlock; j < end; ++j) found |= score[j] == best;
-    if (found) break;
-    end -= kBlock;
-  }
-  size_t last = end - 1;
-  while (score[last] != best) --last;
-  return last;
+  const auto n = static_cast<int32_t>(stock.padded() / kLoopStep * kLoopStep);
+  int32_t last = 0;
+  for (int32_t i = 0; i < n; ++i) last = score[i] == best ? i : last;
+  return static_cast<size_t>(last);
 }
 
 // The game in stock this buyer buys: the position of the best-scoring game, the latest of
@@ -230,11 +223,12 @@ KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) 
   const Tuning& t = state.tuning;
   for (int buyer = 1; buyer <= buyers; ++buyer) {
     constexpr int kMade = 16;  // a whole vector step; the numbers past the taste go unused
-    uint64_t numbers[kMade];
+    float fractions[kMade];
     const uint64_t first = rng.Input(rng.Drawn());
-    for (int n = 0; n < kMade; ++n) numbers[n] = Random::Mix(first + n * Random::kStep);
+    for (int n = 0; n < kMade; ++n)
+      fractions[n] = Random::ToRF(Random::Mix(first + static_cast<uint64_t>(n) * Random::kStep));
     rng.Skip(kBuyerTasteDraws);
-    const BuyerTaste taste = TasteOf(numbers, t);
+    const BuyerTaste taste = TasteOf(fractions, t);
     const size_t m = stock.size();
     if (m == 0) continue;  // everything sold out: the buyer draws a taste and goes
     const Buyer b = BuyerFor(taste, stock, t, rng.Input(rng.Drawn()));
