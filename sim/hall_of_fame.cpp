@@ -1,5 +1,6 @@
 #include "sim/hall_of_fame.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace {
 std::string NameKey(int place) { return "HOF" + std::to_string(place) + "N"; }
 std::string CashKey(int place) { return "HOF" + std::to_string(place) + "M"; }
 
+// The letters of a UTF-8 text: every byte but those that continue a letter.
+size_t Letters(const std::string& text) {
+  size_t letters = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+  return letters;
+}
+
 }  // namespace
 
 bool IsHallOfFameWeek(const GameState& state) {
@@ -25,10 +34,24 @@ bool IsHallOfFameWeek(const GameState& state) {
 std::string HallOfFameText(const GameState& state) {
   const std::filesystem::path ini = IniPath(state);
   const std::string section = SkillSection(state);
+  // Three columns that line up in a font whose letters are all as wide: the places and the
+  // cash to the right, the names to the left, nine blanks after the longest name.
+  std::string names[kHallOfFamePlaces + 1], cashes[kHallOfFamePlaces + 1];
+  size_t nameWidth = 0, cashWidth = 0;
+  for (int i = 1; i <= kHallOfFamePlaces; ++i) {
+    names[i] = ReadValue(ini, section, NameKey(i));
+    cashes[i] = ReadValue(ini, section, CashKey(i));
+    nameWidth = std::max(nameWidth, Letters(names[i]));
+    cashWidth = std::max(cashWidth, Letters(cashes[i]));
+  }
+  const size_t placeWidth = std::to_string(kHallOfFamePlaces).size() + 1;
   std::string text = "Congratulations! You've reached Y2K!";
-  for (int i = 1; i <= kHallOfFamePlaces; ++i)
-    text += "\r\n" + std::to_string(i) + ". " + ReadValue(ini, section, NameKey(i)) + "         " +
-            ReadValue(ini, section, CashKey(i));
+  for (int i = 1; i <= kHallOfFamePlaces; ++i) {
+    const std::string place = std::to_string(i) + ".";
+    text += "\r\n" + std::string(placeWidth - place.size(), ' ') + place + " " + names[i] +
+            std::string(nameWidth - Letters(names[i]) + 9 + cashWidth - Letters(cashes[i]), ' ') +
+            cashes[i];
+  }
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -96,6 +97,12 @@ void QtFrontend::Message(std::string_view text, std::string_view title, Icon ico
   }
   QMessageBox box(BoxIcon(icon), Title(title), PlainText(text), QMessageBox::Ok, DialogParent());
   box.setTextFormat(Qt::PlainText);
+  // Columns lined up with blanks (the Hall of Fame) line up only where every letter is as
+  // wide as the next.
+  if (text.find("   ") != std::string_view::npos) {
+    QWidget* shown = box.findChild<QLabel*>("qt_msgbox_label");
+    (shown != nullptr ? shown : &box)->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  }
   box.exec();
 }
 

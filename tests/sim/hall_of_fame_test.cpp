@@ -82,9 +82,16 @@ TEST_F(HallOfFameTest, NoPlaceLeavesTheFileUntouchedAndStillShowsTheList) {
   ASSERT_EQ(frontend_.messages.size(), 1u);
   EXPECT_EQ(frontend_.messages[0].title, "Hall Of Fame");
   const std::string& text = frontend_.messages[0].text;
-  EXPECT_EQ(text.rfind("Congratulations! You've reached Y2K!\r\n1. Holder1         1000\r\n", 0),
+  // Columns that line up: places and cash to the right, nine blanks after the longest name.
+  EXPECT_EQ(text.rfind("Congratulations! You've reached Y2K!\r\n 1. Holder1          1000\r\n", 0),
             0u);
-  EXPECT_TRUE(text.ends_with("\r\n9. Holder9         200\r\n10. Holder10         100")) << text;
+  EXPECT_TRUE(text.ends_with("\r\n 9. Holder9           200\r\n10. Holder10          100")) << text;
+}
+
+TEST_F(HallOfFameTest, NamesOutsideLatinLineUpByLetters) {
+  ASSERT_TRUE(WriteValue(folder_ / "kbx.ini", "<NORMAL>", "HOF2N", "Zoë/Ærø"));
+  const std::string text = HallOfFameText(state_);
+  EXPECT_NE(text.find("\r\n 2. Zoë/Ærø           900\r\n"), std::string::npos) << text;
 }
 
 TEST_F(HallOfFameTest, EachDifficultyHasItsOwnList) {
