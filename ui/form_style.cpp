@@ -1,10 +1,75 @@
 #include "ui/form_style.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/twips.h"
 
 namespace kbx::ui {
+
+namespace {
+
+// The forms' tightest captions and the widths (in twips) of their boxes.
+struct Caption {
+  const char* text;
+  int width;
+};
+constexpr Caption kCaptions[] = {
+    {"Programmers:", 1095},
+    {"Designers:", 1095},
+    {"Testers:", 975},
+    {"Publisher:", 855},
+    {"Cur.Project:", 855},
+    {"Wages:", 855},
+    {"Prg Points:", 855},
+    {"Des Points:", 855},
+    {"Strategy:", 735},
+    {"Action:", 615},
+    {"Logic:", 615},
+    {"Genre:", 615},
+    {"Quality:", 855},
+    {"Stage:", 855},
+    {"Name:", 855},
+    {"Tech Level:", 1095},
+    {"Programming progress:", 3495},
+};
+
+bool CaptionsFit(const QFont& font) {
+  const QFontMetrics metrics(font);
+  for (const Caption& caption : kCaptions)
+    if (metrics.horizontalAdvance(QString::fromLatin1(caption.text)) > Twips(caption.width))
+      return false;
+  return true;
+}
+
+QFont ChooseFormFont(const QFont& desktop) {
+  QFont font = desktop;
+  if (font.pointSizeF() <= 0) font.setPointSizeF(9);  // a font given in pixels
+  if (CaptionsFit(font)) return font;
+  font.setStretch(QFont::SemiCondensed);
+  while (!CaptionsFit(font) && font.pointSizeF() > 7)
+    font.setPointSizeF(std::max(7.0, font.pointSizeF() - 0.5));
+  return font;
+}
+
+}  // namespace
+
+QFont FormFont() {
+  // Worked out once for each desktop font.
+  static QFont desktop, chosen;
+  static bool known = false;
+  const QFont now = QApplication::font();
+  if (!known || now != desktop) {
+    desktop = now;
+    chosen = ChooseFormFont(now);
+    known = true;
+  }
+  return chosen;
+}
 
 void MakeRedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QString& caption) {
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -14,13 +79,20 @@ void MakeRedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QStri
   dialog->setWindowTitle(caption);
   QPalette palette = dialog->palette();
   palette.setColor(QPalette::Window, QColor(255, 0, 0));
+  // Black reads on pure red (a contrast of 5.3 to 1); the desktop's own text colours may not.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+      palette.setColor(group, role, Qt::black);
   dialog->setPalette(palette);
   dialog->setAutoFillBackground(true);
+  dialog->setFont(FormFont());
 }
 
 QLabel* AddLabel(QWidget* parent, const char* objectName, const QString& text, int left, int top,
                  int width, int height) {
   auto* label = new QLabel(text, parent);
+  // Names the player typed ("<b>Hit</b>") show as typed, never as rich text.
+  label->setTextFormat(Qt::PlainText);
   label->setObjectName(objectName);
   label->setGeometry(TwipsRect(left, top, width, height));
   return label;
@@ -39,28 +111,48 @@ QLabel* AddValueLabel(QWidget* parent, const char* objectName, int left, int top
   return label;
 }
 
-namespace {
-
-void ShrinkToFit(QWidget* control, QFont font, const QString& text, int room) {
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  control->setFont(font);
-}
-
-}  // namespace
-
-void FitText(QWidget* control, const QString& text) {
-  ShrinkToFit(control, control->font(), text, control->contentsRect().width() - 4);
+QLabel* AddRedValueLabel(QWidget* parent, const char* objectName, int left, int top, int width,
+                         int height) {
+  QLabel* label = AddLabel(parent, objectName, QString(), left, top, width, height);
+  label->setFrameShape(QFrame::Box);
+  label->setCursor(GameCursor());
+  return label;
 }
 
 void SetFittedText(QLabel* label, const QString& text) {
-  ShrinkToFit(label, label->parentWidget()->font(), text,
-              label->contentsRect().width() - 2 * label->margin() - 2);
-  label->setText(text);
+  const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() - 2;
+  const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
+  label->setText(shown);
+  label->setToolTip(shown == text ? QString() : text);
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& rows) {
+  static const QString kMark = QStringLiteral(" (Occupied)");
+  list->clear();
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setTextElideMode(Qt::ElideRight);
+  for (const std::string& row : rows) new QListWidgetItem(Q(row), list);
+  if (list->count() == 0) return;
+  // The room of a row: the list less its frame, a vertical scroll bar and the row's margins.
+  const QFontMetrics metrics(list->font());
+  const QStyle* style = list->style();
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  int room = list->width() - 2 * list->frameWidth() - margins - 2;
+  if (list->count() * list->sizeHintForRow(0) > list->height() - 2 * list->frameWidth())
+    room -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    const QString text = item->text();
+    if (metrics.horizontalAdvance(text) <= room) continue;
+    const bool marked = text.endsWith(kMark);
+    const QString name = marked ? text.left(text.size() - kMark.size()) : text;
+    const QString mark = marked ? kMark : QString();
+    item->setText(metrics.elidedText(name, Qt::ElideRight, room - metrics.horizontalAdvance(mark)) +
+                  mark);
+    item->setToolTip(text);
+  }
 }
 
 QCursor GameCursor() { return QCursor(Qt::PointingHandCursor); }
 
 }  // namespace kbx::ui
-  // Names the player typed ("<b>Hit</b>") show as typed, never as rich text.
-  label->setTextFormat(Qt::PlainText);

@@ -3,12 +3,22 @@
 
 #include <QCursor>
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QString>
+#include <string>
+#include <vector>
+
+class QListWidget;
 
 namespace kbx::ui {
 
-// Fixed-size modal dialog with a pure red background and no minimise or maximise button.
+// The one font of the game's forms: the desktop's font, made a little narrower and then
+// smaller only as far as the forms' captions need to fit their boxes (never below 7 points).
+QFont FormFont();
+
+// Fixed-size modal dialog with a pure red background, black text and the forms' font, and
+// no minimise or maximise button.
 void MakeRedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QString& caption);
 
 // A plain label on the dialog's background, placed in twips.
@@ -19,12 +29,18 @@ QLabel* AddLabel(QWidget* parent, const char* objectName, const QString& text, i
 QLabel* AddValueLabel(QWidget* parent, const char* objectName, int left, int top, int width,
                       int height);
 
-// Shrinks the font of a short text that does not fit its control, so the whole text shows
-// whatever font the desktop uses (never below 6 points).
-void FitText(QWidget* control, const QString& text);
+// A value label on the form's red background with a single border, placed in twips; shows
+// the game's pointer.
+QLabel* AddRedValueLabel(QWidget* parent, const char* objectName, int left, int top, int width,
+                         int height);
 
-// Shows `text` in `label`, in the dialog's font or a smaller one that fits the label's width.
+// Shows `text` in `label`. A text too long for the label ends in "…" where it is cut, and
+// the label's tooltip shows it whole.
 void SetFittedText(QLabel* label, const QString& text);
+
+// Fills `list` with `rows`. A row too wide for the list gives up the end of its name, never
+// its " (Occupied)" mark, and shows whole as its tooltip; the list never scrolls sideways.
+void FillList(QListWidget* list, const std::vector<std::string>& rows);
 
 // The custom pointer of clickable pictures and value labels: a pointing hand.
 QCursor GameCursor();

@@ -73,7 +73,7 @@ HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
     Column& column = columns_[i];
     column.kind = l.kind;
     QLabel* title = AddLabel(this, l.titleName, QString(), l.left, 120, l.titleWidth, 255);
-    SetFittedText(title, l.title);
+    title->setText(l.title);
     const int termsLeft = l.left + l.titleWidth + 105;
     column.terms = AddValueLabel(this, l.termsName, termsLeft, 120, l.termsWidth, 255);
     column.hire = new PictureButton(this, l.pictureName, QStringLiteral("Hire"),
@@ -108,8 +108,7 @@ HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
 void HireForm::FillLists() {
   for (Column& column : columns_) {
     column.list->clear();
-    for (const std::string& name : CandidateRows(state_, column.kind))
-      column.list->addItem(Q(name));
+    FillList(column.list, CandidateRows(state_, column.kind));
   }
 }
 

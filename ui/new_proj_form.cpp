@@ -32,6 +32,7 @@ double ValueOf(const QLineEdit* box) { return Val(box->text().toStdString()); }
 
 NewProjForm::NewProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend), t0_(TechMinimum(state)) {
+  setObjectName("NewProjForm");
   MakeRedDialog(this, 4875, 2820, "New Project");
 
   auto* frame = new QGroupBox("Genre", this);
@@ -46,9 +47,7 @@ NewProjForm::NewProjForm(GameState& state, Frontend& frontend, QWidget* parent)
 
   AddLabel(this, "Label4", "Quality:", 120, 1080, 975, 255);
   txtQual_ = AddBox(this, "txtQual", kInitialQuality, 1200, 1080, 735, 285);
-  lblQual_ = AddLabel(this, "lblQual", QString(), 2040, 1080, 735, 255);
-  lblQual_->setFrameShape(QFrame::Box);
-  lblQual_->setCursor(GameCursor());
+  lblQual_ = AddRedValueLabel(this, "lblQual", 2040, 1080, 735, 255);
   AddLabel(this, "Label6", "Tech Level:", 2880, 1080, 1095, 255);
   txtTech_ = AddBox(this, "txtTech", "0", 4080, 1080, 375, 285);
   AddLabel(this, "Label5", "%", 4560, 1080, 255, 255);
@@ -73,10 +72,6 @@ NewProjForm::NewProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   chkCompartible_ = new QCheckBox("Make engine compartible with future projects", this);
   chkCompartible_->setObjectName("chkCompartible");
   chkCompartible_->setGeometry(TwipsRect(120, 2520, 4695, 255));
-
-  for (QLabel* label : findChildren<QLabel*>())
-    if (!label->text().isEmpty()) FitText(label, label->text());
-  FitText(chkCompartible_, chkCompartible_->text() + "MMM");  // room for the tick box
 
   for (QLineEdit* box : {txtAct_, txtStr_, txtLog_})
     connect(box, &QLineEdit::textChanged, this, [this, box] { GenreEdited(box); });

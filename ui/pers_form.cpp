@@ -23,10 +23,9 @@ PersForm::PersForm(GameState& state, Frontend& /*frontend*/, QWidget* parent)
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list_, &QListWidget::itemSelectionChanged, this, &PersForm::ShowMember);
 
-  SetFittedText(AddLabel(this, "Label1", QString(), 2520, 120, 855, 255), QStringLiteral("Wages:"));
+  AddLabel(this, "Label1", QStringLiteral("Wages:"), 2520, 120, 855, 255);
   pay_ = AddValueLabel(this, "lblPay", 3480, 120, 1335, 255);
-  SetFittedText(AddLabel(this, "Label3", QString(), 2520, 480, 855, 255),
-                QStringLiteral("Cur.Project:"));
+  AddLabel(this, "Label3", QStringLiteral("Cur.Project:"), 2520, 480, 855, 255);
   project_ = AddValueLabel(this, "lblProj", 3480, 480, 1335, 255);
 
   auto* next = new PictureButton(this, "Image1", QStringLiteral(">"), 3720, 840, 1095, 375);
@@ -56,7 +55,7 @@ void PersForm::keyPressEvent(QKeyEvent* event) {
 
 void PersForm::ShowPers() {
   list_->clear();
-  for (const std::string& name : StaffNames(state_, StaffPageKind(page_))) list_->addItem(Q(name));
+  FillList(list_, StaffNames(state_, StaffPageKind(page_)));
   setWindowTitle(Q(StaffPageCaption(page_)));
 }
 

@@ -41,6 +41,7 @@ void ProgressBox::paintEvent(QPaintEvent* event) {
 
 ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
+  setObjectName("ProjForm");
   MakeRedDialog(this, 8745, 3330, "Projects");
 
   list_ = new QListWidget(this);
@@ -54,16 +55,16 @@ ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   AddLabel(this, "Label2", "Design progress:", 3360, 720, 3495, 255);
   picDes_ = new ProgressBox(this, "picDes", 3360, 1080, 3615, 255);
   AddLabel(this, "Label3", "Stage:", 3360, 1440, 855, 255);
-  lblStad_ = AddValueLabel(this, "lblStad", 4320, 1440, 2655, 255);
+  lblStad_ = AddRedValueLabel(this, "lblStad", 4320, 1440, 2655, 255);
   AddLabel(this, "Label4", "Publisher:", 3360, 1800, 855, 255);
-  lblIzd_ = AddValueLabel(this, "lblIzd", 4320, 1800, 2655, 255);
+  lblIzd_ = AddRedValueLabel(this, "lblIzd", 4320, 1800, 2655, 255);
   AddLabel(this, "Label5", "Quality:", 3360, 2160, 855, 255);
-  lblQuality_ = AddValueLabel(this, "lblQuality", 4320, 2160, 855, 255);
+  lblQuality_ = AddRedValueLabel(this, "lblQuality", 4320, 2160, 855, 255);
   AddLabel(this, "Label7", "Tech Level:", 5280, 2160, 2175, 255)
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblTech_ = AddValueLabel(this, "lblTech", 7560, 2160, 1095, 255);
+  lblTech_ = AddRedValueLabel(this, "lblTech", 7560, 2160, 1095, 255);
   AddLabel(this, "Label6", "Genre:", 3360, 2520, 615, 255);
-  lblGenre_ = AddValueLabel(this, "lblGenre", 4080, 2520, 4575, 255);
+  lblGenre_ = AddRedValueLabel(this, "lblGenre", 4080, 2520, 4575, 255);
 
   auto* selectPrg = new PictureButton(this, "Image1", "Select Programmers", 7080, 0, 1575, 975);
   selectPrg->LoadPicture(state, "BPrSelPrg");
@@ -80,9 +81,6 @@ ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   okCommand->setGeometry(TwipsRect(9120, 2880, 1215, 375));
   okCommand->setFocusPolicy(Qt::NoFocus);
   okCommand->setDefault(true);
-
-  for (QLabel* label : findChildren<QLabel*>())
-    if (!label->text().isEmpty()) FitText(label, label->text());
 
   // A row counts as chosen when it is selected (by a click or the arrow keys), not merely
   // when the list takes the focus.
@@ -102,7 +100,7 @@ ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
 void ProjForm::FormRefresh() {
   const QSignalBlocker blocker(list_);
   list_->clear();
-  for (const std::string& name : ProjectRows(state_)) list_->addItem(Q(name));
+  FillList(list_, ProjectRows(state_));
   // The project shown stays marked in the list.
   for (int row = 0; curProject_ != 0 && row < list_->count(); ++row)
     if (ProjectOfRow(state_, row) == curProject_) list_->setCurrentRow(row);
@@ -121,13 +119,11 @@ void ProjForm::ShowProject(int row) {
   picDes_->SetFraction(des.fraction);
   picDes_->setToolTip(QString::number(des.percent) + "%");
 
-  lblStad_->setText(Q(StageText(project.Stage)));
-  lblQuality_->setText(Q(QualityText(project)));
-  lblTech_->setText(Q(TechText(state_, project)));
-  lblGenre_->setText(Q(GenreText(project)));
-  lblGenre_->setFont(font());
-  FitText(lblGenre_, lblGenre_->text());
-  lblIzd_->setText(Q(PublisherText(state_, project)));
+  SetFittedText(lblStad_, Q(StageText(project.Stage)));
+  SetFittedText(lblQuality_, Q(QualityText(project)));
+  SetFittedText(lblTech_, Q(TechText(state_, project)));
+  SetFittedText(lblGenre_, Q(GenreText(project)));
+  SetFittedText(lblIzd_, Q(PublisherText(state_, project)));
 }
 
 void ProjForm::SelectTeam(int mode) { kbx::SelectTeam(state_, frontend_, mode, curProject_); }

@@ -24,15 +24,17 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   intro->setWordWrap(true);
   intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  AddValueLabel(this, "lblGame", 120, 1200, 2055, 255)->setText("Game: " + Q(terms.gameName));
-  AddValueLabel(this, "lblAdvance", 120, 1560, 2055, 255)
-      ->setText("Advance Fee: " + QString::number(terms.advanceFee));
-  AddValueLabel(this, "lblPrice", 120, 1920, 2055, 255)
-      ->setText("Price: " + QString::number(terms.price));
-  AddValueLabel(this, "lblProfit", 2280, 1200, 2295, 255)
-      ->setText("Your profit(%): " + QString::number(OfferProfitPercent(terms.share)));
-  AddValueLabel(this, "lblCirculation", 2280, 1560, 2295, 255)
-      ->setText("Circulation: " + QString::number(terms.circulation));  // copies, not thousands
+  // A long game name gives way at its end; the tooltip shows every term whole.
+  const auto term = [this](const char* name, int left, int top, int width, const QString& text) {
+    SetFittedText(AddValueLabel(this, name, left, top, width, 255), text);
+  };
+  term("lblGame", 120, 1200, 2055, "Game: " + Q(terms.gameName));
+  term("lblAdvance", 120, 1560, 2055, "Advance Fee: " + QString::number(terms.advanceFee));
+  term("lblPrice", 120, 1920, 2055, "Price: " + QString::number(terms.price));
+  term("lblProfit", 2280, 1200, 2295,
+       "Your profit(%): " + QString::number(OfferProfitPercent(terms.share)));
+  // A circulation counts copies, not thousands.
+  term("lblCirculation", 2280, 1560, 2295, "Circulation: " + QString::number(terms.circulation));
 
   auto* agreePicture = new PictureButton(this, "Image1", "Agree", 120, 2280, 2175, 375);
   agreePicture->LoadPicture(state, "BPBAgree");

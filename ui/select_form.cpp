@@ -21,7 +21,7 @@ SelectForm::SelectForm(const GameState& state, const QString& caption,
   // Each click toggles its row.
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   list_->viewport()->setCursor(GameCursor());
-  for (const std::string& row : rows) list_->addItem(Q(row));
+  FillList(list_, rows);
 
   auto* ok = new PictureButton(this, "Image1", QStringLiteral("OK"), 120, 3720, 2775, 375);
   ok->LoadPicture(state, "BSelOK");

@@ -1,0 +1,283 @@
+// Every window reads at the desktop's font: captions whole, long names elided with the whole
+// name as a tooltip, nothing overlapping, text on the red forms in a colour that reads on red.
+// With KBX_SHOTS_DIR set, each window is also saved there as a picture to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/game_state.h"
+#include "core/hiring.h"
+#include "core/new_game.h"
+#include "core/new_project.h"
+#include "core/staff.h"
+#include "sim/hall_of_fame.h"
+#include "tests/support/scripted_frontend.h"
+#include "tests/support/temp_folder.h"
+#include "ui/budget_form.h"
+#include "ui/disclaimer_form.h"
+#include "ui/hire_form.h"
+#include "ui/magazine_form.h"
+#include "ui/main_form.h"
+#include "ui/new_proj_form.h"
+#include "ui/pers_form.h"
+#include "ui/picture_button.h"
+#include "ui/proj_form.h"
+#include "ui/publisher_form.h"
+#include "ui/select_form.h"
+#include "ui/skill_form.h"
+#include "ui/wait_form.h"
+
+namespace kbx {
+namespace {
+
+using test::ScriptedFrontend;
+using test::TempFolder;
+
+const std::string kLongName = "The Extraordinary Adventures of Captain Wobblebottom";
+
+// Relative luminance and contrast ratio of two colours, as the web's readability rule has them.
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    v /= 255;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget's text is drawn on: its own background when it fills it, else its
+// parent's.
+QColor Behind(const QWidget* widget) {
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+    if (w->autoFillBackground() || w->isWindow()) return w->palette().color(QPalette::Window);
+  return Qt::white;
+}
+
+// Visible inside the window: command buttons placed outside the client area do not count.
+bool Shown(const QWidget* widget) {
+  if (!widget->isVisibleTo(widget->window())) return false;
+  const QRect inWindow(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+  return widget->window()->rect().intersects(inWindow);
+}
+
+// A line drawn across other controls on purpose.
+bool IsLine(const QWidget* widget) {
+  const auto* frame = qobject_cast<const QFrame*>(widget);
+  return frame != nullptr &&
+         (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
+// Checks one open window; `what` names it in failures. `overlapsAllowed`: the window draws
+// its own text over a picture, in its own sizes.
+void CheckWindow(QWidget* window, const std::string& what, bool overlapsAllowed = false) {
+  SCOPED_TRACE(what);
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!Shown(label) || qobject_cast<const ui::PictureButton*>(label) != nullptr) continue;
+    const std::string name = label->objectName().toStdString();
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    EXPECT_GE(Contrast(ink, Behind(label)), 4.5) << name << " unreadable";
+    if (label->text().isEmpty() || label->wordWrap()) continue;
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+    const int need = metrics.horizontalAdvance(label->text());
+    // A text that does not fit must have been shortened on purpose, the whole of it a tooltip.
+    if (need > room) {
+      EXPECT_TRUE(label->text().endsWith(QChar(0x2026)) && !label->toolTip().isEmpty())
+          << name << " cut: \"" << label->text().toStdString() << "\" needs " << need << " of "
+          << room;
+    }
+    if (!overlapsAllowed) {
+      EXPECT_LE(metrics.height(), label->contentsRect().height() + 2) << name << " too low";
+    }
+  }
+  for (const QAbstractButton* box : window->findChildren<QCheckBox*>()) {
+    if (!Shown(box)) continue;
+    EXPECT_LE(box->sizeHint().width(), box->width()) << box->objectName().toStdString() << " cut";
+    EXPECT_GE(Contrast(box->palette().color(QPalette::WindowText), Behind(box)), 4.5);
+  }
+  for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+    EXPECT_GE(Contrast(frame->palette().color(QPalette::WindowText), Behind(frame)), 4.5)
+        << frame->objectName().toStdString() << " caption unreadable";
+  // Lists: no row wider than the list.
+  for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+    if (!Shown(list)) continue;
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible())
+        << list->objectName().toStdString() << " scrolls sideways";
+  }
+  // Siblings that show do not overlap.
+  if (overlapsAllowed) return;
+  QList<QWidget*> parents = window->findChildren<QWidget*>();
+  parents << window;
+  for (const QWidget* parent : parents) {
+    QList<const QWidget*> shown;
+    for (const QObject* child : parent->children())
+      if (child->isWidgetType() && Shown(static_cast<const QWidget*>(child)) &&
+          !static_cast<const QWidget*>(child)->isWindow() &&
+          !IsLine(static_cast<const QWidget*>(child)))
+        shown << static_cast<const QWidget*>(child);
+    for (int i = 0; i < shown.size(); ++i)
+      for (int j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+            << shown[i]->objectName().toStdString() << " overlaps "
+            << shown[j]->objectName().toStdString();
+  }
+}
+
+// Saves a picture of the window when KBX_SHOTS_DIR names a folder.
+void Shoot(QWidget* window, const std::string& name) {
+  const QByteArray folder = qgetenv("KBX_SHOTS_DIR");
+  if (folder.isEmpty()) return;
+  QApplication::processEvents();
+  window->grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
+}
+
+class WindowLookTest : public ::testing::Test {
+ protected:
+  WindowLookTest() {
+    std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    state.folder = dir.path();
+    state.rng.Seed(1983);
+    ui.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
+    InitGame(state, ui);
+    state.CurCash = 123456789;
+    for (StaffKind kind : {StaffKind::kProgrammer, StaffKind::kDesigner, StaffKind::kTester})
+      for (int k = 1; k <= 3; ++k) HireCandidate(state, kind, k);
+    NewProjectInput input;
+    input.name = kLongName;
+    input.shares = {0.3f, 0.3f, 0.4f};
+    input.quality = 5000;
+    CreateProject(state, input);
+    input.name = "Pong";
+    CreateProject(state, input);
+    // A long name on a programmer who is busy: the list shows it with " (Occupied)".
+    std::string& first = state.Programmers[0];
+    StaffMember member = DecodeStaff(first);
+    member.Name = kLongName;
+    member.Project = 1;
+    first = EncodeStaff(member);
+    state.Publishers[3].Name = "Grandmother's Attic Software and Cassette Company";
+  }
+
+  // Shows the window, checks it and takes its picture.
+  void Look(QWidget* window, const std::string& name, bool overlapsAllowed = false) {
+    window->show();
+    QApplication::processEvents();
+    CheckWindow(window, name, overlapsAllowed);
+    Shoot(window, name);
+    window->hide();
+  }
+
+  TempFolder dir;
+  GameState state;
+  ScriptedFrontend ui;
+};
+
+TEST_F(WindowLookTest, EveryWindowReads) {
+  {
+    ui::MainForm form(state, ui);
+    form.RefreshFromState();
+    Look(&form, "main");
+  }
+  {
+    ui::SkillForm form(state, ui);
+    Look(&form, "skill");
+  }
+  {
+    ui::DisclaimerForm form(state);
+    Look(&form, "disclaimer", /*overlapsAllowed=*/true);
+  }
+  {
+    ui::HireForm form(state, ui);
+    for (const char* list : {"List1", "List2", "List3"})
+      form.findChild<QListWidget*>(list)->setCurrentRow(0);
+    Look(&form, "hire");
+  }
+  {
+    ui::PersForm form(state, ui);
+    form.findChild<QListWidget*>("List1")->setCurrentRow(0);
+    Look(&form, "staff");
+  }
+  {
+    ui::ProjForm form(state, ui);
+    form.findChild<QListWidget*>("List1")->setCurrentRow(0);
+    Look(&form, "projects");
+  }
+  {
+    ui::NewProjForm form(state, ui);
+    Look(&form, "new_project");
+  }
+  {
+    std::vector<std::string> rows;
+    for (const std::string& text : state.Programmers) {
+      const StaffMember member = DecodeStaff(text);
+      rows.push_back(member.Name + (member.Project != 0 ? " (Occupied)" : ""));
+    }
+    ui::SelectForm form(state, "Choose programmers...", rows);
+    Look(&form, "select");
+    // The long name gives way; its " (Occupied)" stays, and the tooltip has it all.
+    const QListWidgetItem* busy = form.findChild<QListWidget*>("List1")->item(0);
+    EXPECT_TRUE(busy->text().endsWith(QChar(0x2026) + QString(" (Occupied)")))
+        << busy->text().toStdString();
+    EXPECT_EQ(busy->toolTip().toStdString(), kLongName + " (Occupied)");
+  }
+  {
+    OfferTerms terms;
+    terms.publisherName = state.Publishers[3].Name;
+    terms.gameName = kLongName;
+    terms.advanceFee = 1234567;
+    terms.price = 49;
+    terms.share = 0.37f;
+    terms.circulation = 2147483647;
+    ui::PublisherForm form(state, terms);
+    Look(&form, "offer");
+  }
+  {
+    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
+    form.SetText(state.MagazineText + "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\n");
+    Look(&form, "magazine");
+  }
+  {
+    ui::BudgetForm form(state, ui);
+    Look(&form, "budget");
+  }
+  {
+    ui::WaitForm form;
+    Look(&form, "wait");
+  }
+}
+
+// The projects window's values sit on the form's red, in a single border, as the new-project
+// window's quality does; both windows carry their names.
+TEST_F(WindowLookTest, ProjectValuesSitOnTheRedForm) {
+  ui::ProjForm projects(state, ui);
+  ui::NewProjForm newProject(state, ui);
+  EXPECT_EQ(projects.objectName(), "ProjForm");
+  EXPECT_EQ(newProject.objectName(), "NewProjForm");
+  std::vector<const QLabel*> labels{newProject.findChild<QLabel*>("lblQual")};
+  for (const char* name : {"lblStad", "lblIzd", "lblQuality", "lblTech", "lblGenre"})
+    labels.push_back(projects.findChild<QLabel*>(name));
+  for (const QLabel* label : labels) {
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_EQ(label->frameShape(), QFrame::Box);
+    EXPECT_EQ(Behind(label), QColor(255, 0, 0));
+  }
+}
+
+}  // namespace
+}  // namespace kbx
