@@ -41,7 +41,7 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
-  resize(860, 640);
+  resize(900, 820);
 
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
@@ -65,6 +65,8 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   table_->setColumnCount(3);
   table_->setHorizontalHeaderLabels({"Game", "Copies this week", "Copies left"});
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,18 +83,19 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     if (leader)
       for (int c = 0; c < 3; ++c) table_->item(r, c)->setBackground(QColor(255, 230, 200));
   }
-  table_->setMaximumHeight(220);
+  table_->setMaximumHeight(160);
   layout->addWidget(table_);
 
   chart_ = new QChartView(this);
   chart_->setObjectName("chtTests");
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumHeight(240);
+  chart_->setMinimumHeight(380);
   layout->addWidget(chart_, 1);
   lines_ = new QPlainTextEdit(this);
   lines_->setObjectName("txtTests");
   lines_->setReadOnly(true);
-  lines_->setMaximumHeight(170);
+  lines_->setMinimumHeight(lines_->fontMetrics().lineSpacing() * (kBuyerTestCount + 1) + 12);
+  lines_->setMaximumHeight(lines_->minimumHeight());
   layout->addWidget(lines_);
 
   auto* buttons = new QHBoxLayout;
