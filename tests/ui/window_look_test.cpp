@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -20,12 +21,15 @@
 #include "core/hiring.h"
 #include "core/new_game.h"
 #include "core/new_project.h"
+#include "core/sectioned_file.h"
 #include "core/staff.h"
 #include "sim/hall_of_fame.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/budget_form.h"
 #include "ui/disclaimer_form.h"
+#include "ui/forecast_form.h"
+#include "ui/help_form.h"
 #include "ui/hire_form.h"
 #include "ui/magazine_form.h"
 #include "ui/main_form.h"
@@ -34,8 +38,10 @@
 #include "ui/picture_button.h"
 #include "ui/proj_form.h"
 #include "ui/publisher_form.h"
+#include "ui/qt_frontend.h"
 #include "ui/select_form.h"
 #include "ui/skill_form.h"
+#include "ui/statistics_form.h"
 #include "ui/wait_form.h"
 
 namespace kbx {
@@ -189,9 +195,35 @@ class WindowLookTest : public ::testing::Test {
 
 TEST_F(WindowLookTest, EveryWindowReads) {
   {
-    ui::MainForm form(state, ui);
-    form.RefreshFromState();
+    GameState fresh;
+    fresh.folder = dir.path();
+    ScriptedFrontend freshUi;
+    freshUi.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
+    ui::MainForm form(fresh, freshUi);
+    form.StartNewGame();
     Look(&form, "main");
+  }
+  for (const char* window : {"statistics", "forecast", "help"}) {
+    std::unique_ptr<QWidget> form;
+    if (window == std::string("statistics")) form = std::make_unique<ui::StatisticsForm>(state, ui);
+    if (window == std::string("forecast")) form = std::make_unique<ui::ForecastForm>(state);
+    if (window == std::string("help")) form = std::make_unique<ui::HelpForm>(state);
+    Look(form.get(), window);
+  }
+  {
+    // The Hall of Fame, in the box the game shows it in.
+    ui::QtFrontend frontend(state);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [this] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr || !box->isVisible()) return;
+      CheckWindow(box, "hall of fame");
+      Shoot(box, "hall_of_fame");
+      box->close();
+    });
+    watch.start(5);
+    ASSERT_TRUE(WriteValue(IniPath(state), SkillSection(state), "HOF2N", kLongName));
+    frontend.Message(HallOfFameText(state), "Hall Of Fame", Icon::kNone);
   }
   {
     ui::SkillForm form(state, ui);
