@@ -1,12 +1,13 @@
 #include "core/history_file.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "core/history.h"
+#include "core/numbers.h"
 #include "core/saved_game.h"
 #include "core/sectioned_file.h"
 
@@ -40,23 +41,29 @@ struct Damaged {
   std::string why;
 };
 
-// The blank-separated whole numbers of a line after its tag; any other character, a number
-// out of 64 bits or a wrong count makes the file damaged.
+// The blank-separated whole numbers of a line after its tag, read by the game's one number
+// scanner; anything but a whole number (beyond 10^18 refused at once, the fields then check
+// their ranges), or a wrong count, makes the file damaged.
 std::vector<int64_t> Numbers(std::string_view text, size_t count, size_t lineNumber) {
+  auto damaged = [lineNumber] {
+    return Damaged{"line " + std::to_string(lineNumber) + " is not a history line"};
+  };
   std::vector<int64_t> numbers;
-  const char* p = text.data();
-  const char* end = text.data() + text.size();
-  while (p < end) {
-    if (*p != ' ') break;
-    ++p;
-    int64_t value = 0;
-    const auto [next, ec] = std::from_chars(p, end, value);
-    if (ec != std::errc()) break;
-    numbers.push_back(value);
-    p = next;
+  size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] != ' ') throw damaged();
+    const size_t from = at + 1;
+    size_t to = text.find(' ', from);
+    if (to == std::string_view::npos) to = text.size();
+    const std::string_view token = text.substr(from, to - from);
+    const std::optional<ScannedNumber> number = ScanNumber(token);
+    if (!number || number->end != token.size() || token.find_first_of(".eE") != token.npos ||
+        !(std::abs(number->value) < 1e18))
+      throw damaged();
+    numbers.push_back(static_cast<int64_t>(number->value));
+    at = to;
   }
-  if (p != end || numbers.size() != count)
-    throw Damaged{"line " + std::to_string(lineNumber) + " is not a history line"};
+  if (numbers.size() != count) throw damaged();
   return numbers;
 }
 

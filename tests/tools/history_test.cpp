@@ -10,8 +10,10 @@
 
 #include "core/history_file.h"
 #include "core/new_game.h"
+#include "core/save_dialogue.h"
 #include "core/saved_game.h"
 #include "sim/turn.h"
+#include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/play_game.h"
@@ -261,6 +263,13 @@ TEST_F(HistoryFile, AHistoryThatCannotBeWrittenLeavesTheSaveAsItIs) {
   ASSERT_TRUE(SaveGame(*running, &error)) << error;
   EXPECT_FALSE(SaveHistory(*running, &error));
   EXPECT_FALSE(error.empty());
+  EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
+  // The save goes through, and the player reads in one line that the history was not kept.
+  test::ScriptedFrontend player;
+  player.confirms = {true};
+  EXPECT_TRUE(AskAndSave(*running, player));
+  ASSERT_EQ(player.messages.size(), 1u);
+  EXPECT_EQ(player.messages[0].text, kHistoryNotKept);
   EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
   // A fault at any system call of the history's write leaves the save whole.
   std::filesystem::remove(dir_ / "kbx.sav.history");
