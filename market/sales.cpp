@@ -247,13 +247,19 @@ void SellToBuyersPortable(GameState& state, Stock& stock, int buyers) {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define KBX_X86_SCORING 1
+// Whole 512-bit registers for AVX-512; the option that asks for them is GCC's alone.
+#if defined(__clang__)
+#define KBX_AVX512_TARGET "avx512f,avx512dq,avx512vl,avx512bw,avx2,fma"
+#else
+#define KBX_AVX512_TARGET "avx512f,avx512dq,avx512vl,avx512bw,avx2,fma,prefer-vector-width=512"
+#endif
 __attribute__((target("avx2,fma"))) void SellToBuyersAvx2(GameState& state, Stock& stock,
                                                           int buyers) {
   SellToBuyers(state, stock, buyers);
 }
 
-__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,avx2,fma,prefer-vector-width=512"))) void
-SellToBuyersAvx512(GameState& state, Stock& stock, int buyers) {
+__attribute__((target(KBX_AVX512_TARGET))) void SellToBuyersAvx512(GameState& state, Stock& stock,
+                                                                   int buyers) {
   SellToBuyers(state, stock, buyers);
 }
 #endif
