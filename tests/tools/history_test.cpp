@@ -141,6 +141,9 @@ class HistoryFile : public ::testing::Test {
     PlayedGame game(dir_.path(), 34, "<EASY>", "steady", true);
     for (int week = 0; week < 2 * 48 && game.PlayWeek(); ++week) {
     }
+    // A firm named outside ASCII, as players name theirs.
+    game.state->FirmName = "Ærø Spiele – Ω";
+    game.state->Developers[0] = game.state->FirmName;
     ASSERT_TRUE(SaveGame(*game.state));
     ASSERT_TRUE(SaveHistory(*game.state));
     saved_ = std::move(game.state);

@@ -5,6 +5,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace kbx::simtool {
 
@@ -39,7 +40,12 @@ bool DrawCashChart(const std::string& path, const std::string& title,
     series->attachAxis(weeks);
     series->attachAxis(cash);
   }
-  weeks->setRange(1980, 1980 + longest);
+  // Ticks on whole years, at most twenty steps.
+  const int years = static_cast<int>(std::ceil(longest));
+  const int step = (years + 19) / 20;
+  const int steps = (years + step - 1) / step;
+  weeks->setRange(1980, 1980 + steps * step);
+  weeks->setTickCount(steps + 1);
   weeks->setLabelFormat("%.0f");
   cash->setRange(lowest, highest * 1.05);
 
