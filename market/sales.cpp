@@ -143,7 +143,10 @@ KBX_ALWAYS_INLINE Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, co
 
 // Scores every game in stock for one buyer into stock.score and returns the best score. The
 // bug-test numbers are made here, one per game in index order, straight from the generator's
-// counter, so the compiler makes and scores eight or sixteen games a step.
+// counter, so the compiler makes and scores eight or sixteen games a step. With SBugs at 0
+// (kBugTest false) the bug test gives no points whatever the number, so the numbers' values
+// are not made; they are drawn all the same.
+template <bool kBugTest>
 KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tuning& t) {
   const size_t n = stock.padded() / kLoopStep * kLoopStep;  // whole steps, padding included
   const float* __restrict action = b.action;
@@ -168,16 +171,19 @@ KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tun
   uint64_t bugInput = b.firstBugInput;  // the next number's mixer input
   int32_t best = std::numeric_limits<int16_t>::min();
   for (size_t i = 0; i < n; ++i) {
-    const auto bugDraw = static_cast<int32_t>(Random::MixTop24(bugInput));
-    bugInput += Random::kStep;
+    int32_t bugPoints = 0;
+    if constexpr (kBugTest) {
+      const auto bugDraw = static_cast<int32_t>(Random::MixTop24(bugInput));
+      bugInput += Random::kStep;
+      bugPoints = BugPoints(bugDraw, bugEdge[i], sBugs);
+    }
     const int32_t points =
         GenrePoints(action[i], actionEdge, sGenre) + GenrePoints(logic[i], logicEdge, sGenre) +
         GenrePoints(strategy[i], strategyEdge, sGenre) +
         PublisherPoints(reputation[i], publisher, sRepPub) +
         PricePoints(price[i], priceCeiling, pricePoints) +
         QualityPoints(quality[i], qualityEdge, sQual) + TechPoints(techEdge[i], tech, sTech) +
-        BugPoints(bugDraw, bugEdge[i], sBugs) + RatingPoints(ratingWeight, rating[i], sRating) +
-        padding[i];
+        bugPoints + RatingPoints(ratingWeight, rating[i], sRating) + padding[i];
     const int32_t s = ScoreOf(points);
     score[i] = s;
     best = std::max(best, s);
@@ -197,8 +203,9 @@ KBX_ALWAYS_INLINE size_t LastWithScore(const Stock& stock, int32_t best) {
 
 // The game in stock this buyer buys: the position of the best-scoring game, the latest of
 // equal best ones; m (the number in stock) when no game scores above 0.
+template <bool kBugTest>
 KBX_ALWAYS_INLINE size_t ChooseGame(Stock& stock, const Buyer& b, const Tuning& t) {
-  const int32_t best = ScoreStockLoop(stock, b, t);
+  const int32_t best = ScoreStockLoop<kBugTest>(stock, b, t);
   if (best <= 0) return stock.size();  // nothing pleases this buyer
   return LastWithScore(stock, best);
 }
@@ -232,7 +239,8 @@ KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) 
     const size_t m = stock.size();
     if (m == 0) continue;  // everything sold out: the buyer draws a taste and goes
     const Buyer b = BuyerFor(taste, stock, t, rng.Input(rng.Drawn()));
-    const size_t winner = ChooseGame(stock, b, t);
+    const size_t winner =
+        t.SBugs != 0 ? ChooseGame<true>(stock, b, t) : ChooseGame<false>(stock, b, t);
     rng.Skip(m);                // the bug-test numbers the loop made
     if (winner == m) continue;  // nothing pleases this buyer
     SellCopy(state, stock, winner);

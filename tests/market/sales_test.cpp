@@ -358,7 +358,8 @@ void ExpectSameState(GameState a, GameState b) {
 
 // Every version of the scoring this processor runs (the portable one, AVX2, AVX-512) sells
 // exactly what the plain walk sells: many ties from the small weights, games that sell out
-// within the week, markets that are not a whole number of vector steps.
+// within the week, markets that are not a whole number of vector steps, and bug tests that
+// count (SBugs -1) or give nothing (SBugs 0, whose numbers are drawn but not looked at).
 TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
   for (const ScoringCode code : ScoringCodesHere()) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -366,6 +367,7 @@ TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
         SCOPED_TRACE(testing::Message() << "scoring " << static_cast<int>(code) << ", seed " << seed
                                         << ", " << games << " games");
         GameState fast = RandomMarket(seed, games);
+        fast.tuning.SBugs = static_cast<int16_t>(seed % 2 == 0 ? 0 : -1);
         GameState plain = fast;
         for (int week = 0; week < 3; ++week) {  // later weeks start with fewer games in stock
           Sales(fast, code);
