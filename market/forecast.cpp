@@ -27,7 +27,25 @@ struct Entry {
   int64_t scoreSum = 0;
   std::array<int32_t, kBuyerTestCount> passes{};
   std::array<int64_t, kBuyerTestCount> points{};
+  // Passes of the eight all-or-nothing tests not yet in `passes`, one byte a test.
+  uint64_t lanes = 0;
+
+  void Flush() {
+    for (int t = 0; t < kTestRating; ++t)
+      passes[t] += static_cast<int32_t>((lanes >> (8 * t)) & 0xFF);
+    lanes = 0;
+  }
 };
+
+// Eight pass flags spread over the eight bytes of a word: bit t becomes byte t.
+constexpr std::array<uint64_t, 256> SpreadTable() {
+  std::array<uint64_t, 256> table{};
+  for (uint32_t m = 0; m < 256; ++m)
+    for (int t = 0; t < 8; ++t)
+      if (m & (1u << t)) table[m] |= uint64_t{1} << (8 * t);
+  return table;
+}
+constexpr std::array<uint64_t, 256> kSpread = SpreadTable();
 
 ForecastGame Summary(const GameState& state, const Entry& e, const int32_t* weights) {
   ForecastGame f;
@@ -93,6 +111,7 @@ SalesForecast ForecastSales(const GameState& state) {
   Random rng = state.rng;
   std::vector<int32_t> score(stock.size());
   const float sRating = static_cast<float>(t.SRating);
+  int sinceFlush = 0;
   for (int buyer = 0; buyer < forecast.buyers && !stock.empty(); ++buyer) {
     const BuyerTaste taste = DrawBuyerTaste(rng, t);
     const float actionEdge = SignedShare(taste.action, taste.actionUp);
@@ -124,7 +143,10 @@ SalesForecast ForecastSales(const GameState& state) {
       score[i] = ScoreOf(sum);
       best = std::max(best, score[i]);
       // A test passes when it gives points; a test of weight 0 is asked again with weight 1.
-      for (int test = 0; test < kTestRating; ++test) e.passes[test] += points[test] != 0;
+      // The eight all-or-nothing tests are counted in one step, a byte for each.
+      uint32_t passed = 0;
+      for (int test = 0; test < kTestRating; ++test)
+        passed |= static_cast<uint32_t>(points[test] != 0) << test;
       if (anyZeroWeight) {
         const int32_t unit[kTestRating] = {GenrePoints(action, actionEdge, 1),
                                            GenrePoints(logic, logicEdge, 1),
@@ -135,12 +157,17 @@ SalesForecast ForecastSales(const GameState& state) {
                                            TechPoints(v.techEdge, taste.tech, 1),
                                            BugPoints(bugDraw, v.bugEdge, 1)};
         for (int test = 0; test < kTestRating; ++test)
-          if (weights[test] == 0) e.passes[test] += unit[test];
+          if (weights[test] == 0) passed |= static_cast<uint32_t>(unit[test] != 0) << test;
       }
+      e.lanes += kSpread[passed];
       e.passes[kTestRating] += points[kTestRating] > 0;
       e.points[kTestRating] += points[kTestRating];
       e.scoreSum += score[i];
       ++e.seen;
+    }
+    if (++sinceFlush == 255) {  // a byte holds 255 passes
+      for (Entry& e : stock) e.Flush();
+      sinceFlush = 0;
     }
     if (best <= 0) continue;  // nothing pleases this buyer
     size_t winner = stock.size() - 1;
@@ -148,12 +175,14 @@ SalesForecast ForecastSales(const GameState& state) {
     Entry& sold = stock[winner];
     ++sold.copies;
     if (--sold.circulation <= 0) {
+      sold.Flush();
       soldOut.push_back(sold);
       stock.erase(stock.begin() + static_cast<std::ptrdiff_t>(winner));
       score.erase(score.begin() + static_cast<std::ptrdiff_t>(winner));
     }
   }
 
+  for (Entry& e : stock) e.Flush();
   std::vector<Entry> all = std::move(stock);
   all.insert(all.end(), soldOut.begin(), soldOut.end());
   std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.game < b.game; });
