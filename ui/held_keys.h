@@ -27,9 +27,12 @@ class HeldKeys : public QObject {
  private:
   // True when the key event must not reach its window.
   bool Stale(QWidget* window, const QKeyEvent& key);
+  // A press that repeats a held key but is not marked as a repeat.
+  bool IsUnmarkedRepeat(const QKeyEvent& key) const;
 
   QSet<quint64> down_;                       // keys pressed and not yet let go
   std::map<QObject*, QSet<quint64>> stale_;  // per open window: keys down when it opened
+  std::map<quint64, quint64> released_;      // the time each key was last let go
 };
 
 // One physical key: its scan code where the platform gives one, else its key code.

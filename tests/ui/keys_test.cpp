@@ -30,9 +30,20 @@ QKeyEvent Key(int key, const QString& text = {}, quint32 scanCode = 0, bool repe
   return QKeyEvent(type, key, Qt::NoModifier, scanCode, 0, 0, text, repeat);
 }
 
-void Send(QWidget* target, int key, bool repeat, QEvent::Type type = QEvent::KeyPress) {
+void Send(QWidget* target, int key, bool repeat, QEvent::Type type = QEvent::KeyPress,
+          ulong time = 0) {
   QKeyEvent event = Key(key, key == Qt::Key_Space ? " " : "\r", 0, repeat, type);
+  event.setTimestamp(time);
   QApplication::sendEvent(target, &event);
+}
+
+// A held key's repeat as a busy program may get it from the window system: a release and a
+// press with the same time, neither marked as a repeat.
+void SendUnmarkedRepeat(QWidget* target, int key) {
+  static ulong time = 1000;
+  time += 40;
+  Send(target, key, false, QEvent::KeyRelease, time);
+  Send(target, key, false, QEvent::KeyPress, time);
 }
 
 TEST(MainCommandOfKey, LetterOrPlaceDecides) {
@@ -95,9 +106,12 @@ TEST_F(KeysTest, SpaceEndsTheWeekAndHeldKeysEndNone) {
   QTest::keyClick(form.get(), Qt::Key_Return);
   EXPECT_EQ(Date(), "15-January-1980");
 
-  // Auto-repeats of a held Enter or Space run nothing, nor do those of a held S.
-  for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_S})
+  // Auto-repeats of a held Enter or Space run nothing, nor do those of a held S, marked as
+  // repeats or not.
+  for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_S}) {
     for (int i = 0; i < 20; ++i) Send(form.get(), key, /*repeat=*/true);
+    for (int i = 0; i < 20; ++i) SendUnmarkedRepeat(form.get(), key);
+  }
   EXPECT_EQ(Date(), "15-January-1980");
   EXPECT_TRUE(ui.log.empty() || ui.log.back() != "Confirm:Saving...");
 
@@ -146,6 +160,7 @@ TEST_F(KeysTest, HeldEnterEndsOneWeekAndAnswersNoBox) {
     for (int i = 0; i < 15; ++i) {
       Send(target, Qt::Key_Return, true, QEvent::KeyRelease);
       Send(target, Qt::Key_Return, true);
+      SendUnmarkedRepeat(target, Qt::Key_Return);
     }
     QApplication::processEvents();
     seen.keptOpenByRepeats = box->isVisible();
@@ -158,7 +173,10 @@ TEST_F(KeysTest, HeldEnterEndsOneWeekAndAnswersNoBox) {
   watch.start(5);
 
   Send(form.get(), Qt::Key_Return, false);  // Enter goes down and stays down
-  for (int i = 0; i < 30; ++i) Send(form.get(), Qt::Key_Return, true);
+  for (int i = 0; i < 30; ++i) {
+    Send(form.get(), Qt::Key_Return, true);
+    SendUnmarkedRepeat(form.get(), Qt::Key_Return);
+  }
   watch.stop();
 
   EXPECT_EQ(Date(), "22-January-1980") << "exactly one week";
