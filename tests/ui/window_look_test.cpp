@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -309,6 +310,21 @@ TEST_F(WindowLookTest, ProjectValuesSitOnTheRedForm) {
     EXPECT_EQ(label->frameShape(), QFrame::Box);
     EXPECT_EQ(Behind(label), QColor(255, 0, 0));
   }
+}
+
+// A game saved by an older version whose engine ran far beyond the best technology: the
+// technology box comes to rest at that level and the project can still be made.
+TEST_F(WindowLookTest, ARunawayEngineFromAnOldSaveLeavesTheTechnologyBoxAtRest) {
+  state.CurTech = 16000;
+  state.MaxTech = 100;
+  ui::NewProjForm form(state, ui);
+  auto* tech = form.findChild<QLineEdit*>("txtTech");
+  EXPECT_EQ(tech->text(), "16000");
+  for (const char* typed : {"160005", "5", ""}) {
+    tech->setText(typed);
+    EXPECT_EQ(tech->text(), "16000") << typed;
+  }
+  EXPECT_EQ(CreateProject(state, form.Input()).refusal, "");
 }
 
 }  // namespace
