@@ -54,7 +54,8 @@ own="$ROOT/home/player/.local/share/kbx"
 [ -f "$own/kbx.ini" ] || failed "kbx did not make ~/.local/share/kbx/kbx.ini"
 cmp -s "$own/kbx.ini" "$ROOT/usr/share/kbx/kbx.ini" ||
   failed "~/.local/share/kbx/kbx.ini is not a copy of the installed one"
-[ "$(stat -c %U "$own/kbx.ini")" = player ] || failed "the player's kbx.ini is not the player's"
+[ "$(stat -c %u "$own/kbx.ini")" = "$(chroot "$ROOT" id -u player)" ] ||
+  failed "the player's kbx.ini is not the player's"
 
 echo "fresh-check: kbx-sim --runs 2 from the installed data..."
 # Every file the player or the package owns, with its size and time, before and after.
