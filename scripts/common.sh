@@ -13,12 +13,13 @@ KBX_GAME_PACKAGES=(
 )
 
 # What the tests need on top: GoogleTest and Google Benchmark, clang with its sanitizer and
-# fuzzer run-times, the locales the number tests run under, and the desktop-file checkers.
+# fuzzer run-times, the locales the number tests run under, the desktop-file and AppStream
+# checkers, and groff for the man pages.
 KBX_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   locales
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 )
 
 # Installs the packages of "$@" that are not installed yet, as root or through sudo. Packages
