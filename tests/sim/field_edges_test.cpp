@@ -252,7 +252,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
       {"CurTech to the maximum", kMax16 - 5, kMax16, kMax16, kMax16, curTech},
       {"CurTech at the maximum", kMax16, 1, kMax16, kMax16, curTech},
       {"CurTech from a 32-bit technology", 0, kMax32, kMax16, kMax16, curTech},
-      {"CurTech at the minimum", kMin16, -5, kMin16, kMin16, curTech},
+      {"CurTech at the minimum", kMin16, kMin16, kMin16, kMin16, curTech},
       {"CurTech from a 32-bit minimum", kMin16, kMin32, kMin16, kMin16, curTech},
       {"A game's Tech from a 32-bit technology", 0, kMax32, kMax16, kMax16, gameTech},
       {"A game's Tech from a 32-bit minimum", 0, kMin32, kMin16, kMin16, gameTech},
