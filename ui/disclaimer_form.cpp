@@ -111,6 +111,8 @@ DisclaimerForm::DisclaimerForm(GameState& state, QWidget* parent) : QDialog(pare
   QLabel* body = AddLabel(this, "Label2", text, 120, 1080, 7455, 3495);
   body->setWordWrap(true);
   body->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // In the forms' font the text ends above the arrows drawn over the window.
+  body->setFont(FormFont());
 
   auto* left =
       new WrappingButton("OK, I agree. It was interesting to read this useful information.", this);
