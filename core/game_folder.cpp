@@ -52,10 +52,11 @@ bool CreateFolders(const fs::path& folder, std::string* reason) {
   for (const fs::path& part : folder) {
     partial /= part;
     if (IsFolder(partial)) continue;
-    if (mkdir(partial.c_str(), 0700) != 0 && !(errno == EEXIST && IsFolder(partial))) {
-      *reason = Reason(errno);
-      return false;
-    }
+    if (mkdir(partial.c_str(), 0700) == 0) continue;
+    const int err = errno;
+    if (err == EEXIST && IsFolder(partial)) continue;  // made by someone else meanwhile
+    *reason = err == EEXIST ? partial.string() + " is a file, not a folder" : Reason(err);
+    return false;
   }
   return true;
 }

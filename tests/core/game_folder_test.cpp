@@ -181,6 +181,7 @@ TEST_F(InstalledGame, AFolderThatCannotBeCreatedIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(Start((root / "blocker/data").c_str()).has_value());
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
   EXPECT_NE(error.find((root / "blocker/data/kbx").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("blocker is a file, not a folder"), std::string::npos) << error;
   EXPECT_EQ(root.Read("blocker"), "a file where a folder should be");
 }
 
