@@ -223,17 +223,32 @@ void SellCopy(GameState& state, Stock& stock, size_t pos) {
   if (g.Circulation <= 0) stock.Erase(pos);
 }
 
+// A buyer's taste fractions (Random::RF of its numbers) made eight at a time from the mixer
+// input of the first; the fractions past the taste are made and go unused.
+constexpr int kTasteSteps = (kBuyerTasteDraws + 7) / 8;
+KBX_ALWAYS_INLINE void MakeTasteFractions(uint64_t first, float* fractions) {
+  using Numbers = uint64_t __attribute__((vector_size(64)));
+  using Fractions = float __attribute__((vector_size(32)));
+  Numbers z = {0, 1, 2, 3, 4, 5, 6, 7};
+  z = first + z * Random::kStep;
+  for (int step = 0; step < kTasteSteps; ++step) {
+    Numbers x = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;  // Random::Mix, eight side by side
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    const Fractions f = __builtin_convertvector(x >> 40, Fractions) * 0x1.0p-24f;  // Random::ToRF
+    __builtin_memcpy(fractions + 8 * step, &f, sizeof f);
+    z += 8 * Random::kStep;
+  }
+}
+
 // The week's buyers, one after another: each draws a taste (its numbers made at once), scores
 // every game in stock and buys the best one.
 KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) {
   Random& rng = state.rng;
   const Tuning& t = state.tuning;
   for (int buyer = 1; buyer <= buyers; ++buyer) {
-    constexpr int kMade = 16;  // a whole vector step; the numbers past the taste go unused
-    float fractions[kMade];
-    const uint64_t first = rng.Input(rng.Drawn());
-    for (int n = 0; n < kMade; ++n)
-      fractions[n] = Random::ToRF(Random::Mix(first + static_cast<uint64_t>(n) * Random::kStep));
+    float fractions[kTasteSteps * 8];
+    MakeTasteFractions(rng.Input(rng.Drawn()), fractions);
     rng.Skip(kBuyerTasteDraws);
     const BuyerTaste taste = TasteOf(fractions, t);
     const size_t m = stock.size();
