@@ -194,7 +194,26 @@ class WindowLookTest : public ::testing::Test {
   ScriptedFrontend ui;
 };
 
-TEST_F(WindowLookTest, EveryWindowReads) {
+// The windows are checked at the desktop's font and at a large one, which the forms' font
+// must bring down to fit.
+class WindowLookAtFontTest : public WindowLookTest, public ::testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    desktop_ = QApplication::font();
+    if (GetParam() > 0) {
+      QFont large = desktop_;
+      large.setPointSizeF(GetParam());
+      QApplication::setFont(large);
+    }
+  }
+  void TearDown() override { QApplication::setFont(desktop_); }
+
+  QFont desktop_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WindowLookAtFontTest, ::testing::Values(0.0, 12.0));
+
+TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   {
     GameState fresh;
     fresh.folder = dir.path();
