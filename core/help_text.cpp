@@ -1,6 +1,5 @@
 #include "core/help_text.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "core/new_game.h"
@@ -15,9 +14,7 @@ std::string N(int64_t value) { return std::to_string(value); }
 
 // A fraction as a percentage with at most one decimal: 0.85 -> "85".
 std::string Percent(double share) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", share * 100.0);
-  std::string s = text;
+  std::string s = DecimalText(share * 100.0, 1);
   if (s.size() > 2 && s.substr(s.size() - 2) == ".0") s.erase(s.size() - 2);
   return s;
 }
@@ -84,7 +81,7 @@ std::string HelpHtml(const GameState& state) {
   h += "</p>";
 
   h += "<h1>Keys of the main window</h1><table cellspacing=\"4\">";
-  h += Row("Enter", "play the next week");
+  h += Row("Enter or Space", "play the next week");
   h += Row("H", "hire staff");
   h += Row("P", "projects");
   h += Row("B", "budget");

@@ -140,6 +140,14 @@ std::string NumberText(double value, int digits) {
   return std::string(buffer, result.ptr);
 }
 
+std::string DecimalText(double value, int decimals) {
+  char buffer[512];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return "0";
+  return std::string(buffer, result.ptr);
+}
+
 std::string CashText(int32_t cash) { return std::to_string(cash) + "$"; }
 
 }  // namespace kbx

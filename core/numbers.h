@@ -45,6 +45,10 @@ double Val(std::string_view text);
 // exponent below 1e-04 and from 1e+<digits> on ("0.5", "1e-05", "1.5e+07").
 std::string NumberText(double value, int digits);
 
+// `value` with exactly `decimals` digits after the point, as C's "%.<decimals>f" writes it in
+// any language ("12.5", "3.0", "-0.2").
+std::string DecimalText(double value, int decimals);
+
 // Money and plain numbers as the player sees them: decimal, no separators.
 std::string CashText(int32_t cash);  // "12500$"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/history.h"
+#include "core/numbers.h"
 #include "market/buyer_tests.h"
 #include "market/sales.h"
 
@@ -71,11 +71,7 @@ std::string Percent(double share) {
   return std::to_string(static_cast<int>(std::lround(share * 100.0))) + "%";
 }
 
-std::string Points(double points) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", points);
-  return text;
-}
+std::string Points(double points) { return DecimalText(points, 1); }
 
 }  // namespace
 

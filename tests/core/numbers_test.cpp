@@ -110,6 +110,12 @@ TEST(Numbers, OneFormatterWritesThePointInEveryLanguage) {
                {1.12, 3, "1.12"},
                {0, 7, "0"}};
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value, c.digits), c.text) << c.value;
+
+  // Fixed decimals, for the help's percentages and the forecast's points.
+  EXPECT_EQ(DecimalText(12.25, 1), "12.2");
+  EXPECT_EQ(DecimalText(3, 1), "3.0");
+  EXPECT_EQ(DecimalText(-0.16, 1), "-0.2");
+  EXPECT_EQ(DecimalText(1e300, 1).size(), 303u);
 }
 
 TEST(Numbers, TheLocaleTestsRunUnderTheLocaleTheyName) {
