@@ -27,6 +27,14 @@ namespace kbx::ui {
 
 namespace {
 
+// Puts `chart` into `view`. The view hands its previous chart back rather than deleting it
+// (the one it makes for itself included), so it is deleted here.
+void ReplaceChart(QChartView* view, QChart* chart) {
+  QChart* old = view->chart();
+  view->setChart(chart);
+  if (old != nullptr && old != chart) delete old;
+}
+
 // The time axis: whole years.
 QValueAxis* YearAxis(double first, double last) {
   auto* axis = new QValueAxis;
@@ -161,7 +169,7 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
     year_->setCurrentIndex(year_->count() - 1);
     ShowYear(year_->itemData(year_->count() - 1).toInt());
   } else {
-    views_[kMonthsTab]->setChart(NewChart("Income and expenses per month"));
+    ReplaceChart(views_[kMonthsTab], NewChart("Income and expenses per month"));
   }
 }
 
@@ -199,7 +207,7 @@ QString StatisticsForm::HoverText(const QXYSeries* series, double x) const {
 
 void StatisticsForm::BuildCashChart() {
   QChart* chart = NewChart("Cash and weekly running costs");
-  views_[kCashTab]->setChart(chart);
+  ReplaceChart(views_[kCashTab], chart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
   QValueAxis* cash = AmountAxis("cash ($)");
@@ -266,7 +274,7 @@ void StatisticsForm::ShowYear(int year) {
       high = std::max(high, value);
     }
     const QString name = row.name;
-    connect(set, &QBarSet::hovered, this, [this, set, name, shown](bool over, int index) {
+    connect(set, &QBarSet::hovered, this, [set, name, shown](bool over, int index) {
       if (over && index >= 0 && index < static_cast<int>(shown.size()))
         QToolTip::showText(QCursor::pos(), name + ", " + MonthLabel(shown[index]->month) + ": " +
                                                Amount(set->at(index), true));
@@ -286,14 +294,12 @@ void StatisticsForm::ShowYear(int year) {
   chart->addAxis(money, Qt::AlignLeft);
   series->attachAxis(money);
 
-  QChart* old = views_[kMonthsTab]->chart();
-  views_[kMonthsTab]->setChart(chart);
-  if (old != nullptr && old != chart) delete old;
+  ReplaceChart(views_[kMonthsTab], chart);
 }
 
 void StatisticsForm::BuildGamesChart() {
   QChart* chart = NewChart("Weekly sales of your games");
-  views_[kGamesTab]->setChart(chart);
+  ReplaceChart(views_[kGamesTab], chart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
   QValueAxis* copies = AmountAxis("copies sold a week");
@@ -314,7 +320,7 @@ void StatisticsForm::BuildGamesChart() {
 
 void StatisticsForm::BuildMarketChart() {
   QChart* chart = NewChart("Games on the market and in stock");
-  views_[kMarketTab]->setChart(chart);
+  ReplaceChart(views_[kMarketTab], chart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
   QValueAxis* games = AmountAxis("games");
