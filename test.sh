@@ -14,8 +14,8 @@ cd "$BUILD"
 "$KBX_ROOT/scripts/make-locales.sh" "$BUILD/locales"
 ctest --output-on-failure -j"$(nproc)"
 
-# The Qt-free layers and their tests again, under AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang): any report fails the run.
+# The whole game, its windows and all its tests again (the random player too), under
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang): any report fails the run.
 "$KBX_ROOT/scripts/sanitize.sh" "$KBX_ROOT/build-asan"
 
 # Every fuzz target over its seed inputs and for ten seconds of fresh ones.
