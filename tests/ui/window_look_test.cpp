@@ -234,7 +234,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     // The Hall of Fame, in the box the game shows it in.
     ui::QtFrontend frontend(state);
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [this] {
+    QObject::connect(&watch, &QTimer::timeout, [] {
       QWidget* box = QApplication::activeModalWidget();
       if (box == nullptr || !box->isVisible()) return;
       CheckWindow(box, "hall of fame");
