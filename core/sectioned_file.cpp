@@ -150,7 +150,9 @@ std::string ReadValue(const std::filesystem::path& path, std::string_view sectio
 
 std::vector<std::string> ReadSection(const std::filesystem::path& path, std::string_view section,
                                      size_t limit) {
-  const std::span<const std::string> entries = SectionedFile(path).Section(section, limit);
+  // The lines belong to the opened file, which must outlive the copy.
+  const SectionedFile file(path);
+  const std::span<const std::string> entries = file.Section(section, limit);
   return {entries.begin(), entries.end()};
 }
 
