@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/history_file.h"
 #include "core/game_folder.h"
+#include "core/history_file.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
@@ -409,7 +409,7 @@ bool LoadGame(GameState& state, std::string* error) {
   loaded.Developers[0] = loaded.FirmName;
   // The firm's history comes from its own file beside the save; without a sound one it starts
   // at the loaded week.
-  LoadHistory(loaded, *path);
+  LoadHistory(loaded, found);
   state = std::move(loaded);
   return true;
 }
