@@ -32,16 +32,7 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
 ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     : QDialog(parent), forecast_(ForecastSales(state)) {
   setObjectName("ForecastForm");
-  setWindowTitle("Sales forecast");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-  setModal(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(255, 0, 0));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
-  setAutoFillBackground(true);
-  resize(900, 820);
+  MakeRedWindow(this, 900, 820, "Sales forecast");
 
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);

@@ -71,21 +71,39 @@ QFont FormFont() {
   return chosen;
 }
 
+namespace {
+
+// Pure red behind black text: black reads on pure red (a contrast of 5.3 to 1); the
+// desktop's own text colours may not.
+void PaintRed(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QColor(255, 0, 0));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+      palette.setColor(group, role, Qt::black);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
 void MakeRedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QString& caption) {
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   dialog->setModal(true);
   dialog->setFixedSize(Twips(widthTwips), Twips(heightTwips));
   dialog->setWindowTitle(caption);
-  QPalette palette = dialog->palette();
-  palette.setColor(QPalette::Window, QColor(255, 0, 0));
-  // Black reads on pure red (a contrast of 5.3 to 1); the desktop's own text colours may not.
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-      palette.setColor(group, role, Qt::black);
-  dialog->setPalette(palette);
-  dialog->setAutoFillBackground(true);
+  PaintRed(dialog);
   dialog->setFont(FormFont());
+}
+
+void MakeRedWindow(QDialog* dialog, int width, int height, const QString& caption) {
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  dialog->setModal(true);
+  dialog->setWindowTitle(caption);
+  PaintRed(dialog);
+  dialog->resize(width, height);
 }
 
 QLabel* AddLabel(QWidget* parent, const char* objectName, const QString& text, int left, int top,

@@ -21,6 +21,10 @@ QFont FormFont();
 // no minimise or maximise button.
 void MakeRedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QString& caption);
 
+// A modal window of the same red and black that the player may resize and maximise, opened
+// at `width` by `height` pixels (the statistics and the forecast).
+void MakeRedWindow(QDialog* dialog, int width, int height, const QString& caption);
+
 // A plain label on the dialog's background, placed in twips.
 QLabel* AddLabel(QWidget* parent, const char* objectName, const QString& text, int left, int top,
                  int width, int height);

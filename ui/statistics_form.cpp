@@ -89,16 +89,7 @@ QString MonthLabel(const CurDate& month) {
 StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend), stats_(BuildStatistics(state)) {
   setObjectName("StatisticsForm");
-  setWindowTitle("Statistics");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-  setModal(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(255, 0, 0));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
-  setAutoFillBackground(true);
-  resize(900, 600);
+  MakeRedWindow(this, 900, 600, "Statistics");
 
   auto* layout = new QVBoxLayout(this);
   note_ = new QLabel(this);
