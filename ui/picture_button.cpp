@@ -1,8 +1,10 @@
 #include "ui/picture_button.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "core/game_folder.h"
 #include "core/new_game.h"
@@ -11,6 +13,71 @@
 #include "ui/twips.h"
 
 namespace kbx::ui {
+
+namespace {
+
+// The smallest font a button's name is set in; below it the name is cut short instead.
+constexpr qreal kSmallestPoints = 7;
+// Light red behind black text: a contrast of 13.6 to 1.
+const QColor kPaper(255, 192, 192);
+// The name keeps off the button's black edge by a pixel.
+constexpr int kEdge = 2;
+
+// `text` broken at its spaces into lines no wider than `width`; a word wider than that is a
+// line of its own.
+QStringList WrapWords(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) <= width)
+      lines.back() += ' ' + word;
+    else
+      lines << word;
+  }
+  return lines;
+}
+
+int LinesHeight(const QFontMetrics& metrics, qsizetype count) {
+  return count <= 0 ? 0 : metrics.height() + static_cast<int>(count - 1) * metrics.lineSpacing();
+}
+
+// Wraps `text` in `font`; true when every line fits `room`.
+bool WrapToFit(const QString& text, const QFont& font, const QSize& room, QStringList* lines) {
+  const QFontMetrics metrics(font);
+  *lines = WrapWords(text, metrics, room.width());
+  if (LinesHeight(metrics, lines->size()) > room.height()) return false;
+  return std::all_of(lines->begin(), lines->end(), [&](const QString& line) {
+    return metrics.horizontalAdvance(line) <= room.width();
+  });
+}
+
+}  // namespace
+
+FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& room) {
+  FittedCaption fitted{font, {}};
+  if (fitted.font.pointSizeF() <= 0) fitted.font.setPointSizeF(9);  // a font given in pixels
+  for (qreal points = std::max(kSmallestPoints, fitted.font.pointSizeF());;
+       points = std::max(kSmallestPoints, points - 0.5)) {
+    fitted.font.setPointSizeF(points);
+    if (WrapToFit(text, fitted.font, room, &fitted.lines)) return fitted;
+    if (points <= kSmallestPoints) break;
+  }
+  const int stretch =
+      font.stretch() == QFont::AnyStretch ? int{QFont::Unstretched} : font.stretch();
+  for (const int narrower : {QFont::SemiCondensed, QFont::Condensed}) {
+    if (narrower >= stretch) continue;
+    fitted.font.setStretch(narrower);
+    if (WrapToFit(text, fitted.font, room, &fitted.lines)) return fitted;
+  }
+  // Still too long: as many lines as the button holds, the rest of the name joined to the
+  // last of them, and every line too wide cut short with "…".
+  const QFontMetrics metrics(fitted.font);
+  qsizetype count = 1;
+  while (count < fitted.lines.size() && LinesHeight(metrics, count + 1) <= room.height()) ++count;
+  if (fitted.lines.size() > count)
+    fitted.lines = fitted.lines.mid(0, count - 1) << fitted.lines.mid(count - 1).join(' ');
+  for (QString& line : fitted.lines) line = metrics.elidedText(line, Qt::ElideRight, room.width());
+  return fitted;
+}
 
 QString PictureFile(const GameState& state, std::string_view key) {
   const std::string section = ReadValue(IniPath(state), "<LOAD>", "Graphics");
@@ -30,10 +97,6 @@ PictureButton::PictureButton(QWidget* parent, const char* objectName, const QStr
 void PictureButton::LoadPicture(const GameState& state, std::string_view key) {
   picture_ = QPixmap();
   const QString file = PictureFile(state, key);
-  if (file.isEmpty()) {
-    update();
-    return;
-  }
   // Vector pictures are drawn at the button's size (times the screen's scale) so they stay
   // sharp; other formats are loaded as they are and stretched when painted.
   if (file.endsWith(".svg", Qt::CaseInsensitive)) {
@@ -48,10 +111,24 @@ void PictureButton::LoadPicture(const GameState& state, std::string_view key) {
       pixmap.setDevicePixelRatio(scale);
       picture_ = pixmap;
     }
-  } else {
+  } else if (!file.isEmpty()) {
     picture_.load(file);
   }
+  if (picture_.isNull() && toolTip().isEmpty()) setToolTip(fallback_);
   update();
+}
+
+QStringList PictureButton::CaptionLines() const {
+  if (HasPicture()) return {};
+  return FitCaption(fallback_, FormFont(), CaptionRoom()).lines;
+}
+
+QFont PictureButton::CaptionFont() const {
+  return FitCaption(fallback_, FormFont(), CaptionRoom()).font;
+}
+
+QSize PictureButton::CaptionRoom() const {
+  return rect().adjusted(kEdge, kEdge, -kEdge, -kEdge).size();
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -66,10 +143,20 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), picture_);
     return;
   }
-  painter.fillRect(rect(), QColor(255, 192, 192));
-  painter.setPen(Qt::black);
+  // No picture: the button's name on light red in a black edge, in the largest font that
+  // holds it, each line centred.
+  painter.fillRect(rect(), kPaper);
+  // One screen pixel wide at every scale, so a scaled screen leaves the name its room.
+  painter.setPen(QPen(Qt::black, 0));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, fallback_);
+  const FittedCaption caption = FitCaption(fallback_, FormFont(), CaptionRoom());
+  painter.setFont(caption.font);
+  const QFontMetrics metrics(caption.font);
+  int top = (height() - LinesHeight(metrics, caption.lines.size())) / 2;
+  for (const QString& line : caption.lines) {
+    painter.drawText((width() - metrics.horizontalAdvance(line)) / 2, top + metrics.ascent(), line);
+    top += metrics.lineSpacing();
+  }
 }
 
 }  // namespace kbx::ui

@@ -313,6 +313,74 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   }
 }
 
+// A window whose pictures all failed: each button shows its name whole, or cut short with "…"
+// and the whole name as its tooltip; every such button has a tooltip.
+void CheckCaptions(QWidget* window, const std::string& what) {
+  SCOPED_TRACE(what);
+  for (const ui::PictureButton* button : window->findChildren<ui::PictureButton*>()) {
+    const std::string name = button->objectName().toStdString();
+    EXPECT_FALSE(button->HasPicture()) << name;
+    const QStringList lines = button->CaptionLines();
+    const QFontMetrics metrics(button->CaptionFont());
+    // Inside the button's one-pixel edge.
+    const QRect inside = button->rect().adjusted(1, 1, -1, -1);
+    EXPECT_GE(button->CaptionFont().pointSizeF(), 7.0) << name;
+    EXPECT_LE(metrics.height() + (lines.size() - 1) * metrics.lineSpacing(), inside.height())
+        << name << " too low for " << lines.size() << " lines";
+    for (const QString& line : lines)
+      EXPECT_LE(metrics.horizontalAdvance(line), inside.width())
+          << name << " cut: \"" << line.toStdString() << "\"";
+    EXPECT_FALSE(button->toolTip().isEmpty()) << name << " has no tooltip";
+    if (lines.join(' ') != button->Caption()) {
+      EXPECT_TRUE(lines.join(' ').contains(QChar(0x2026))) << name;
+      EXPECT_TRUE(button->toolTip().contains(button->Caption(), Qt::CaseInsensitive))
+          << name << " shows \"" << lines.join(' ').toStdString() << "\", tooltip \""
+          << button->toolTip().toStdString() << "\"";
+    }
+  }
+}
+
+// The pictures' files are gone, or are not pictures: every window with picture buttons still
+// reads, and the main window's wide buttons show their names whole.
+TEST_P(WindowLookAtFontTest, WindowsWithoutPicturesRead) {
+  std::filesystem::remove_all(dir / "pictures");
+  dir.WriteRaw("broken.svg", "<svg not a picture");
+  dir.WriteRaw("broken.png", "not a picture");
+  const std::string section = ReadValue(IniPath(state), "<LOAD>", "Graphics");
+  for (const auto& [key, file] : {std::pair{"BSaveGame", "broken.svg"},
+                                  {"BBudget", "broken.png"},
+                                  {"BHireOk", "gone/hire.png"}})
+    ASSERT_TRUE(WriteValue(IniPath(state), section, key, file));
+  for (const std::string window :
+       {"main", "hire", "staff", "projects", "new_project", "select", "offer"}) {
+    GameState fresh;
+    fresh.folder = dir.path();
+    ScriptedFrontend freshUi;
+    freshUi.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
+    std::unique_ptr<QWidget> form;
+    if (window == "main") {
+      auto main = std::make_unique<ui::MainForm>(fresh, freshUi);
+      main->StartNewGame();
+      form = std::move(main);
+    }
+    if (window == "hire") form = std::make_unique<ui::HireForm>(state, ui);
+    if (window == "staff") form = std::make_unique<ui::PersForm>(state, ui);
+    if (window == "projects") form = std::make_unique<ui::ProjForm>(state, ui);
+    if (window == "new_project") form = std::make_unique<ui::NewProjForm>(state, ui);
+    if (window == "select")
+      form = std::make_unique<ui::SelectForm>(state, "Choose programmers...",
+                                              std::vector<std::string>{"Anna"});
+    if (window == "offer") form = std::make_unique<ui::PublisherForm>(state, OfferTerms{});
+    Look(form.get(), window + "_without_pictures");
+    CheckCaptions(form.get(), window + " without pictures");
+    if (window != "main") continue;
+    for (const char* wide : {"Image5", "Image6", "Image7", "Image8", "Image9", "Image10"}) {
+      const auto* button = form->findChild<ui::PictureButton*>(wide);
+      EXPECT_EQ(button->CaptionLines().join(' '), button->Caption()) << wide;
+    }
+  }
+}
+
 // The projects window's values sit on the form's red, in a single border, as the new-project
 // window's quality does; both windows carry their names.
 TEST_F(WindowLookTest, ProjectValuesSitOnTheRedForm) {
