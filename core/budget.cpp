@@ -4,10 +4,6 @@
 
 namespace kbx {
 
-int32_t AddMoney(int32_t money, int64_t change) {
-  return Clamp32(static_cast<int64_t>(money) + change);
-}
-
 void PostToBudget(BudgetEntry& row, int32_t amount) {
   row.Week = AddMoney(row.Week, amount);
   row.Month = AddMoney(row.Month, amount);

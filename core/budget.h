@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/numbers.h"
 
 namespace kbx {
 
@@ -21,6 +22,8 @@ void Spend(GameState& state, BudgetEntry BudgetTable::*row, int32_t amount);
 void ClearBudgetPeriod(BudgetTable& budget, int32_t BudgetEntry::*period);
 
 // Cash plus a change, stopped at the edges of its 32-bit field.
-int32_t AddMoney(int32_t money, int64_t change);
+inline int32_t AddMoney(int32_t money, int64_t change) {
+  return Clamp32(static_cast<int64_t>(money) + change);
+}
 
 }  // namespace kbx

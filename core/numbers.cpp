@@ -34,18 +34,6 @@ T RoundTo(double x) {
 int16_t ToInt16(double x) { return RoundTo<int16_t>(x); }
 int32_t ToInt32(double x) { return RoundTo<int32_t>(x); }
 
-int16_t Clamp16(int64_t x) {
-  if (x < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-  if (x > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-  return static_cast<int16_t>(x);
-}
-
-int32_t Clamp32(int64_t x) {
-  if (x < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (x > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(x);
-}
-
 namespace {
 
 size_t SkipBlanks(std::string_view text, size_t i) {

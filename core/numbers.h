@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,18 @@ int64_t Int(double x);
 int16_t ToInt16(double x);
 int32_t ToInt32(double x);
 
-// Whole-number results that must fit a field: stopped at the field's edges.
-int16_t Clamp16(int64_t x);
-int32_t Clamp32(int64_t x);
+// Whole-number results that must fit a field: stopped at the field's edges. Kept here, in
+// line, because every sale of the market passes through them.
+inline int16_t Clamp16(int64_t x) {
+  if (x < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  if (x > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(x);
+}
+inline int32_t Clamp32(int64_t x) {
+  if (x < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (x > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(x);
+}
 
 // The game's one number scanner, used for kbx.ini, the name files, the saved game and what
 // the player types. It reads the number at the start of `text` after leading blanks and tabs:

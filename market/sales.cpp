@@ -1,8 +1,11 @@
 #include "market/sales.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/budget.h"
@@ -13,10 +16,8 @@ namespace kbx {
 namespace {
 
 // The scoring loop runs over whole steps of sixteen games: the arrays it reads are padded
-// with games that carry this many points more, so that they score the lowest 16-bit value and
-// can never be bought (a buyer buys only a game scoring above 0).
+// with games that are never bought (see Stock::ceiling).
 constexpr size_t kLoopStep = 16;
-constexpr int32_t kPaddingPoints = -(1 << 30);
 
 // The games that still have copies to sell, in index order, as every buyer of the week sees
 // them (BuyerView): one array per test, so that scoring a buyer runs over plain contiguous
@@ -35,11 +36,13 @@ struct Stock {
   std::vector<float> techEdge;
   std::vector<int32_t> bugEdge;
   std::vector<float> rating;
-  std::vector<int32_t> padding;  // 0 for a game in stock, kPaddingPoints for the padding
-  std::vector<int32_t> score;    // working space of one buyer
+  // The loop ranks a game by its score and position together (see ChooseGame); a game's
+  // rank is held at or below this ceiling: no limit for a game in stock, the lowest rank of
+  // all for the padding.
+  std::vector<int32_t> ceiling;
 
   size_t size() const { return count; }
-  size_t padded() const { return score.size(); }
+  size_t padded() const { return ceiling.size(); }
 
   // Adds a game after the last one; Pad() once all are added.
   void Add(const GameState& state, int16_t k) {
@@ -61,8 +64,7 @@ struct Stock {
     techEdge.push_back(v.techEdge);
     bugEdge.push_back(v.bugEdge);
     rating.push_back(v.rating);
-    padding.push_back(0);
-    score.push_back(0);
+    ceiling.push_back(std::numeric_limits<int32_t>::max());
     ++count;
   }
 
@@ -72,9 +74,9 @@ struct Stock {
     for (auto* v : {&action, &actionNeg, &logic, &logicNeg, &strategy, &strategyNeg, &reputation,
                     &quality, &techEdge, &rating})
       v->resize(n, 0.0f);
-    for (auto* v : {&price, &bugEdge, &score}) v->resize(n, 0);
-    padding.resize(count);
-    padding.resize(n, kPaddingPoints);
+    for (auto* v : {&price, &bugEdge}) v->resize(n, 0);
+    ceiling.resize(count);
+    ceiling.resize(n, std::numeric_limits<int32_t>::min());
   }
 
   void Erase(size_t pos) {
@@ -94,8 +96,7 @@ struct Stock {
     drop(techEdge);
     drop(bugEdge);
     drop(rating);
-    drop(padding);
-    drop(score);
+    drop(ceiling);
     --count;
     Pad();
   }
@@ -123,13 +124,21 @@ struct Buyer {
 
 KBX_ALWAYS_INLINE Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, const Tuning& t,
                                  uint64_t firstBugInput) {
+  // The directions are as likely one way as the other, so they pick by index and sign bit
+  // rather than by a branch the processor could not foresee.
+  const float* const action[2] = {stock.action.data(), stock.actionNeg.data()};
+  const float* const logic[2] = {stock.logic.data(), stock.logicNeg.data()};
+  const float* const strategy[2] = {stock.strategy.data(), stock.strategyNeg.data()};
+  auto signedShare = [](float x, bool up) {  // SignedShare: negation flips the sign bit alone
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(x) ^ (uint32_t{up} << 31));
+  };
   Buyer b;
-  b.action = taste.actionUp ? stock.actionNeg.data() : stock.action.data();
-  b.logic = taste.logicUp ? stock.logicNeg.data() : stock.logic.data();
-  b.strategy = taste.strategyUp ? stock.strategyNeg.data() : stock.strategy.data();
-  b.actionEdge = SignedShare(taste.action, taste.actionUp);
-  b.logicEdge = SignedShare(taste.logic, taste.logicUp);
-  b.strategyEdge = SignedShare(taste.strategy, taste.strategyUp);
+  b.action = action[taste.actionUp];
+  b.logic = logic[taste.logicUp];
+  b.strategy = strategy[taste.strategyUp];
+  b.actionEdge = signedShare(taste.action, taste.actionUp);
+  b.logicEdge = signedShare(taste.logic, taste.logicUp);
+  b.strategyEdge = signedShare(taste.strategy, taste.strategyUp);
   b.publisher = taste.publisher;
   const PriceCeiling ceiling = CeilingOf(taste.priceLimit);
   b.priceCeiling = ceiling.price;
@@ -141,14 +150,101 @@ KBX_ALWAYS_INLINE Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, co
   return b;
 }
 
-// Scores every game in stock for one buyer into stock.score and returns the best score. The
-// bug-test numbers are made here, one per game in index order, straight from the generator's
-// counter, so the compiler makes and scores eight or sixteen games a step. With SBugs at 0
-// (kBugTest false) the bug test gives no points whatever the number, so the numbers' values
-// are not made; they are drawn all the same.
-template <bool kBugTest>
-KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tuning& t) {
-  const size_t n = stock.padded() / kLoopStep * kLoopStep;  // whole steps, padding included
+// How a week's scoring may be simplified, decided once for the week from the weights and the
+// games in stock (a game leaving the stock changes neither).
+struct WeekScoring {
+  // SBugs is not 0: the bug-test numbers must be made and looked at.
+  bool bugTest = true;
+  // No game's points can leave 16 bits (the padding's neither: its points are some of the
+  // same weights), so the score needs no stop at its edges, and the rating term is never
+  // below 0, so cutting it to a whole number is plain truncation.
+  bool plain = false;
+};
+
+WeekScoring WeekScoringOf(const Tuning& t, const Stock& stock) {
+  WeekScoring w;
+  w.bugTest = t.SBugs != 0;
+  int64_t rating = 0;  // the largest rating in stock
+  bool negativeRating = false;
+  for (size_t i = 0; i < stock.size(); ++i) {
+    rating = std::max<int64_t>(rating, static_cast<int64_t>(stock.rating[i]));
+    negativeRating = negativeRating || stock.rating[i] < 0;
+  }
+  auto size = [](int32_t points) { return std::abs(static_cast<int64_t>(points)); };
+  // The rating weight is below 1, so the rating term is at most Rating x SRating.
+  const int64_t most = 3 * size(t.SGenre) + size(t.SRepPub) + size(t.SPrice) + size(t.SQual) +
+                       size(t.STech) + size(t.SBugs) + rating * size(t.SRating);
+  w.plain = !negativeRating && t.SRating >= 0 && most <= std::numeric_limits<int16_t>::max();
+  return w;
+}
+
+// The scoring loop is written over vectors of W games, so that every version makes the same
+// operations on as many games a step as its registers hold. The helpers that take or hand
+// back vectors are always built into the loop, never called, so the warning that such calls
+// would pass vectors differently with and without AVX does not apply.
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+template <int W>
+struct Lanes {
+  typedef float F __attribute__((vector_size(4 * W)));
+  typedef int32_t I __attribute__((vector_size(4 * W)));
+  typedef uint64_t U __attribute__((vector_size(8 * W)));
+};
+
+template <typename V, typename T>
+KBX_ALWAYS_INLINE V Load(const T* p) {
+  V v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// 0, 1, ... up to the last lane.
+template <typename V>
+KBX_ALWAYS_INLINE V Count() {
+  V v{};
+  for (int lane = 0; lane < static_cast<int>(sizeof v / sizeof v[0]); ++lane) v[lane] = lane;
+  return v;
+}
+
+// The lanes moved down by H, the first ones coming round at the top.
+template <int H, typename V, size_t... K>
+KBX_ALWAYS_INLINE V Rotate(const V& v, std::index_sequence<K...>) {
+  return __builtin_shufflevector(v, v, ((K + H) % sizeof...(K))...);
+}
+
+template <typename V>
+KBX_ALWAYS_INLINE V Larger(const V& a, const V& b) {
+  return a > b ? a : b;
+}
+
+// The largest lane of W, halving the lanes in play at each step.
+template <int W, typename V>
+KBX_ALWAYS_INLINE int32_t LargestLane(const V& lanes) {
+  V v = lanes;
+  constexpr auto kAll = std::make_index_sequence<W>{};
+  if constexpr (W >= 16) v = Larger(v, Rotate<8>(v, kAll));
+  if constexpr (W >= 8) v = Larger(v, Rotate<4>(v, kAll));
+  v = Larger(v, Rotate<2>(v, kAll));
+  v = Larger(v, Rotate<1>(v, kAll));
+  return v[0];
+}
+
+// The game in stock this buyer buys: the position of the best-scoring game, the latest of
+// equal best ones; m (the number in stock) when no game scores above 0. A game is ranked by
+// its score in the upper 16 bits and its position in the lower 16 (the stock never holds more
+// than 32767 games), so the highest rank is the best score and, of equal best scores, the
+// latest game. Each lane keeps its highest rank; the lanes are compared at the end.
+// The bug-test numbers are made here, one per game in index order, straight from the
+// generator's counter. Without the bug test the numbers' values are not made; they are drawn
+// all the same.
+template <int W, bool kBugTest, bool kPlain>
+KBX_ALWAYS_INLINE size_t ChooseGame(const Stock& stock, const Buyer& b, const Tuning& t) {
+  using F = typename Lanes<W>::F;
+  using I = typename Lanes<W>::I;
+  using U = typename Lanes<W>::U;
+  static_assert(kLoopStep % W == 0, "the padding fills whole steps");
+  const size_t n = stock.padded();
   const float* __restrict action = b.action;
   const float* __restrict logic = b.logic;
   const float* __restrict strategy = b.strategy;
@@ -158,59 +254,65 @@ KBX_ALWAYS_INLINE int32_t ScoreStockLoop(Stock& stock, const Buyer& b, const Tun
   const float* __restrict techEdge = stock.techEdge.data();
   const int32_t* __restrict bugEdge = stock.bugEdge.data();
   const float* __restrict rating = stock.rating.data();
-  const int32_t* __restrict padding = stock.padding.data();
-  int32_t* __restrict score = stock.score.data();
-  const int32_t sGenre = t.SGenre, sRepPub = t.SRepPub, sQual = t.SQual, sTech = t.STech,
-                sBugs = t.SBugs;
-  const float sRating = static_cast<float>(t.SRating);
-  // The buyer's side in locals, so that nothing the loop stores can change it.
-  const float actionEdge = b.actionEdge, logicEdge = b.logicEdge, strategyEdge = b.strategyEdge;
-  const float publisher = b.publisher, qualityEdge = b.quality, tech = b.tech;
-  const float ratingWeight = b.ratingWeight;
-  const int32_t priceCeiling = b.priceCeiling, pricePoints = b.pricePoints;
-  uint64_t bugInput = b.firstBugInput;  // the next number's mixer input
-  int32_t best = std::numeric_limits<int16_t>::min();
-  for (size_t i = 0; i < n; ++i) {
-    int32_t bugPoints = 0;
+  const int32_t* __restrict ceiling = stock.ceiling.data();
+  const I sGenre = I{} + int32_t{t.SGenre};
+  const I sRepPub = I{} + int32_t{t.SRepPub};
+  const I sQual = I{} + int32_t{t.SQual};
+  const I sTech = I{} + int32_t{t.STech};
+  const I sBugs = I{} + int32_t{t.SBugs};
+  const F sRating = F{} + static_cast<float>(t.SRating);
+  const F actionEdge = F{} + b.actionEdge;
+  const F logicEdge = F{} + b.logicEdge;
+  const F strategyEdge = F{} + b.strategyEdge;
+  const F publisher = F{} + b.publisher;
+  const F qualityEdge = F{} + b.quality;
+  const F tech = F{} + b.tech;
+  const F ratingWeight = F{} + b.ratingWeight;
+  const I priceCeiling = I{} + b.priceCeiling;
+  const I pricePoints = I{} + b.pricePoints;
+  const I lowest = I{} + int32_t{std::numeric_limits<int16_t>::min()};
+  const I highest = I{} + int32_t{std::numeric_limits<int16_t>::max()};
+  U bugInput = U{} + b.firstBugInput + Count<U>() * Random::kStep;
+  I position = Count<I>();
+  I best = I{} + std::numeric_limits<int32_t>::min();
+  for (size_t i = 0; i < n; i += W) {
+    I points{};
+    points += (Load<F>(action + i) < actionEdge) & sGenre;
+    points += (Load<F>(logic + i) < logicEdge) & sGenre;
+    points += (Load<F>(strategy + i) < strategyEdge) & sGenre;
+    points += (Load<F>(reputation + i) > publisher) & sRepPub;
+    points += (Load<I>(price + i) <= priceCeiling) & pricePoints;
+    points += (Load<F>(quality + i) > qualityEdge) & sQual;
+    points += (tech <= Load<F>(techEdge + i)) & sTech;
     if constexpr (kBugTest) {
-      const auto bugDraw = static_cast<int32_t>(Random::MixTop24(bugInput));
-      bugInput += Random::kStep;
-      bugPoints = BugPoints(bugDraw, bugEdge[i], sBugs);
+      U z = (bugInput ^ (bugInput >> 30)) * 0xBF58476D1CE4E5B9ull;  // Random::MixTop24
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      const I bugDraw = __builtin_convertvector(z >> 40, I);
+      bugInput += uint64_t{W} * Random::kStep;
+      points += (bugDraw > Load<I>(bugEdge + i)) & sBugs;
     }
-    const int32_t points =
-        GenrePoints(action[i], actionEdge, sGenre) + GenrePoints(logic[i], logicEdge, sGenre) +
-        GenrePoints(strategy[i], strategyEdge, sGenre) +
-        PublisherPoints(reputation[i], publisher, sRepPub) +
-        PricePoints(price[i], priceCeiling, pricePoints) +
-        QualityPoints(quality[i], qualityEdge, sQual) + TechPoints(techEdge[i], tech, sTech) +
-        bugPoints + RatingPoints(ratingWeight, rating[i], sRating) + padding[i];
-    const int32_t s = ScoreOf(points);
-    score[i] = s;
-    best = std::max(best, s);
+    // RatingPoints: Int(weight x rating x SRating); truncation is the floor when the term is
+    // never below 0.
+    const F x = ratingWeight * Load<F>(rating + i) * sRating;
+    I cut = __builtin_convertvector(x, I);
+    if constexpr (!kPlain) cut += __builtin_convertvector(cut, F) > x;  // -1 where cut above
+    points += cut;
+    if constexpr (!kPlain) {  // ScoreOf
+      points = points < lowest ? lowest : points;
+      points = points > highest ? highest : points;
+    }
+    I rank = (points << 16) | position;
+    const I most = Load<I>(ceiling + i);
+    rank = rank < most ? rank : most;
+    best = best > rank ? best : rank;
+    position += W;
   }
-  return best;
+  const int32_t top = LargestLane<W>(best);
+  if ((top >> 16) <= 0) return stock.size();  // nothing pleases this buyer
+  return static_cast<size_t>(top & 0xFFFF);
 }
 
-// The position of the last game in stock with the score `best` (the latest of equal best
-// games); there is one. The padding never has it.
-KBX_ALWAYS_INLINE size_t LastWithScore(const Stock& stock, int32_t best) {
-  const int32_t* __restrict score = stock.score.data();
-  const auto n = static_cast<int32_t>(stock.padded() / kLoopStep * kLoopStep);
-  int32_t last = 0;
-  for (int32_t i = 0; i < n; ++i) last = score[i] == best ? i : last;
-  return static_cast<size_t>(last);
-}
-
-// The game in stock this buyer buys: the position of the best-scoring game, the latest of
-// equal best ones; m (the number in stock) when no game scores above 0.
-template <bool kBugTest>
-KBX_ALWAYS_INLINE size_t ChooseGame(Stock& stock, const Buyer& b, const Tuning& t) {
-  const int32_t best = ScoreStockLoop<kBugTest>(stock, b, t);
-  if (best <= 0) return stock.size();  // nothing pleases this buyer
-  return LastWithScore(stock, best);
-}
-
-void SellCopy(GameState& state, Stock& stock, size_t pos) {
+KBX_ALWAYS_INLINE void SellCopy(GameState& state, Stock& stock, size_t pos) {
   MarketGame& g = state.Games[stock.index[pos]];
   g.Takings = AddMoney(g.Takings, g.Price);
   if (g.Developer == 0) Earn(state, &BudgetTable::SalesIncome, stock.playerPart[pos]);
@@ -243,6 +345,7 @@ KBX_ALWAYS_INLINE void MakeTasteFractions(uint64_t first, float* fractions) {
 
 // The week's buyers, one after another: each draws a taste (its numbers made at once), scores
 // every game in stock and buys the best one.
+template <int W, bool kBugTest, bool kPlain>
 KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) {
   Random& rng = state.rng;
   const Tuning& t = state.tuning;
@@ -254,18 +357,29 @@ KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) 
     const size_t m = stock.size();
     if (m == 0) continue;  // everything sold out: the buyer draws a taste and goes
     const Buyer b = BuyerFor(taste, stock, t, rng.Input(rng.Drawn()));
-    const size_t winner =
-        t.SBugs != 0 ? ChooseGame<true>(stock, b, t) : ChooseGame<false>(stock, b, t);
+    const size_t winner = ChooseGame<W, kBugTest, kPlain>(stock, b, t);
     rng.Skip(m);                // the bug-test numbers the loop made
     if (winner == m) continue;  // nothing pleases this buyer
     SellCopy(state, stock, winner);
   }
 }
 
+// The week's buyers with the loop that fits the week, W games a step.
+template <int W>
+KBX_ALWAYS_INLINE void SellToBuyersIn(GameState& state, Stock& stock, int buyers) {
+  const WeekScoring w = WeekScoringOf(state.tuning, stock);
+  if (w.bugTest) {
+    if (w.plain) return SellToBuyers<W, true, true>(state, stock, buyers);
+    return SellToBuyers<W, true, false>(state, stock, buyers);
+  }
+  if (w.plain) return SellToBuyers<W, false, true>(state, stock, buyers);
+  SellToBuyers<W, false, false>(state, stock, buyers);
+}
+
 using SellToBuyersFn = void (*)(GameState&, Stock&, int);
 
 void SellToBuyersPortable(GameState& state, Stock& stock, int buyers) {
-  SellToBuyers(state, stock, buyers);
+  SellToBuyersIn<4>(state, stock, buyers);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -278,12 +392,12 @@ void SellToBuyersPortable(GameState& state, Stock& stock, int buyers) {
 #endif
 __attribute__((target("avx2,fma"))) void SellToBuyersAvx2(GameState& state, Stock& stock,
                                                           int buyers) {
-  SellToBuyers(state, stock, buyers);
+  SellToBuyersIn<8>(state, stock, buyers);
 }
 
 __attribute__((target(KBX_AVX512_TARGET))) void SellToBuyersAvx512(GameState& state, Stock& stock,
                                                                    int buyers) {
-  SellToBuyers(state, stock, buyers);
+  SellToBuyersIn<16>(state, stock, buyers);
 }
 #endif
 

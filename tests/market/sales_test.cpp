@@ -359,7 +359,8 @@ void ExpectSameState(GameState a, GameState b) {
 // Every version of the scoring this processor runs (the portable one, AVX2, AVX-512) sells
 // exactly what the plain walk sells: many ties from the small weights, games that sell out
 // within the week, markets that are not a whole number of vector steps, and bug tests that
-// count (SBugs -1) or give nothing (SBugs 0, whose numbers are drawn but not looked at).
+// count (SBugs -1) or give nothing (SBugs 0, whose numbers are drawn but not looked at), with
+// rating terms below 0 and scores that stop at the edge of 16 bits.
 TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
   for (const ScoringCode code : ScoringCodesHere()) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -368,6 +369,10 @@ TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
                                         << ", " << games << " games");
         GameState fast = RandomMarket(seed, games);
         fast.tuning.SBugs = static_cast<int16_t>(seed % 2 == 0 ? 0 : -1);
+        // A negative rating weight makes terms below 0, which must be cut downwards; a large
+        // one takes scores past 16 bits.
+        if (seed % 3 == 0) fast.tuning.SRating = -3;
+        if (seed % 4 == 0) fast.tuning.SRating = 9000;
         GameState plain = fast;
         for (int week = 0; week < 3; ++week) {  // later weeks start with fewer games in stock
           Sales(fast, code);
