@@ -2,11 +2,11 @@
 // years of history.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_games.h"
 #include "bench/bench_market.h"
 #include "core/game_state.h"
 #include "core/statistics.h"
 #include "market/forecast.h"
-#include "tools/autoplay/play_game.h"
 
 namespace kbx {
 namespace {
@@ -26,12 +26,7 @@ BENCHMARK(BM_ForecastLargestMarket)->Unit(benchmark::kMillisecond);
 
 // What the statistics window draws, from the history of a steady game of twenty years.
 void BM_StatisticsAfterTwentyYears(benchmark::State& bs) {
-  autoplay::PlayOptions options;
-  options.folder = KBX_DATA_DIR;
-  options.skill = "<EASY>";
-  options.seed = 3;
-  GameState s;
-  autoplay::PlayGame(options, &s);
+  const GameState s = bench::SteadyEasyState();
   size_t lines = 0;
   for (auto _ : bs) {
     const Statistics stats = BuildStatistics(s);

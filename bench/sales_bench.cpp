@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/bench_games.h"
 #include "bench/bench_market.h"
 #include "core/game_state.h"
 #include "market/sales.h"
@@ -32,14 +33,19 @@ BENCHMARK(BM_Sales)
     ->Args({30000, 300})
     ->Unit(benchmark::kMillisecond);
 
-// The largest market with each version of the scoring: 0 portable, 1 AVX2, 2 AVX-512.
+// Whether this processor runs the version of the scoring a benchmark names (0 portable, 1
+// AVX2, 2 AVX-512); a benchmark it cannot run is skipped.
+bool ScoringHere(benchmark::State& bs, ScoringCode code) {
+  const std::vector<ScoringCode> here = ScoringCodesHere();
+  if (std::find(here.begin(), here.end(), code) != here.end()) return true;
+  bs.SkipWithError("this processor lacks the instruction set");
+  return false;
+}
+
+// The largest market with each version of the scoring, every bug test counting.
 void BM_SalesScoring(benchmark::State& bs) {
   const auto code = static_cast<ScoringCode>(bs.range(0));
-  const std::vector<ScoringCode> here = ScoringCodesHere();
-  if (std::find(here.begin(), here.end(), code) == here.end()) {
-    bs.SkipWithError("this processor lacks the instruction set");
-    return;
-  }
+  if (!ScoringHere(bs, code)) return;
   GameState s = bench::BenchMarket(30000, 300);
   const int64_t scoringsPerWeek = int64_t{SalesBuyerCount(s)} * 300;
   for (auto _ : bs) {
@@ -50,6 +56,23 @@ void BM_SalesScoring(benchmark::State& bs) {
       static_cast<double>(scoringsPerWeek * bs.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SalesScoring)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The week's market of a late game with each version of the scoring: the shipped tuning, as
+// a player without AVX-512 meets it.
+void BM_SalesLateGame(benchmark::State& bs) {
+  const auto code = static_cast<ScoringCode>(bs.range(0));
+  if (!ScoringHere(bs, code)) return;
+  const GameState late = bench::SteadyEasyState(19);
+  for (auto _ : bs) {
+    bs.PauseTiming();
+    GameState s = late;
+    bs.ResumeTiming();
+    Sales(s, code);
+    benchmark::ClobberMemory();
+  }
+  bs.counters["buyers"] = SalesBuyerCount(late);
+}
+BENCHMARK(BM_SalesLateGame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kbx

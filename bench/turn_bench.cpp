@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench/bench_games.h"
 #include "bench/bench_market.h"
 #include "core/new_game.h"
 #include "core/tuning.h"
@@ -50,13 +51,7 @@ BENCHMARK(BM_TurnLargestMarket)->Unit(benchmark::kMillisecond);
 
 // The state a steady player reaches in the twentieth year, one turn at a time.
 void BM_TurnLateGame(benchmark::State& bs) {
-  autoplay::PlayOptions options;
-  options.folder = KBX_DATA_DIR;
-  options.skill = "<EASY>";
-  options.seed = 3;
-  options.years = 19;
-  GameState late;
-  autoplay::PlayGame(options, &late);
+  const GameState late = bench::SteadyEasyState(19);
   auto steady = autoplay::MakeSteady();
   for (auto _ : bs) {
     bs.PauseTiming();
@@ -76,13 +71,9 @@ void BM_TurnLateGame(benchmark::State& bs) {
 }
 BENCHMARK(BM_TurnLateGame)->Unit(benchmark::kMicrosecond);
 
-// One steady game of twenty years, from the new game to the Hall of Fame year (a seed whose
-// firm survives on EASY).
+// One steady game of twenty years, from the new game to the Hall of Fame year.
 void BM_SteadyGameOfTwentyYears(benchmark::State& bs) {
-  autoplay::PlayOptions options;
-  options.folder = KBX_DATA_DIR;
-  options.skill = "<EASY>";
-  options.seed = 3;
+  const autoplay::PlayOptions options = bench::SteadyEasyGame();
   int weeks = 0;
   for (auto _ : bs) {
     const autoplay::PlayResult result = autoplay::PlayGame(options);

@@ -190,6 +190,10 @@ struct Lanes {
   typedef float F __attribute__((vector_size(4 * W)));
   typedef int32_t I __attribute__((vector_size(4 * W)));
   typedef uint64_t U __attribute__((vector_size(8 * W)));
+  // One register of 64-bit numbers, and as many 32-bit ones in half a register.
+  typedef uint64_t Numbers __attribute__((vector_size(4 * W)));
+  typedef int32_t HalfWholes __attribute__((vector_size(2 * W)));
+  typedef float HalfFractions __attribute__((vector_size(2 * W)));
 };
 
 template <typename V, typename T>
@@ -325,21 +329,29 @@ KBX_ALWAYS_INLINE void SellCopy(GameState& state, Stock& stock, size_t pos) {
   if (g.Circulation <= 0) stock.Erase(pos);
 }
 
-// A buyer's taste fractions (Random::RF of its numbers) made eight at a time from the mixer
-// input of the first; the fractions past the taste are made and go unused.
-constexpr int kTasteSteps = (kBuyerTasteDraws + 7) / 8;
+// A buyer's taste fractions (Random::RF of its numbers), made from the mixer input of the
+// first as many at a time as a register holds 64-bit numbers; the fractions past the taste
+// are made and go unused.
+constexpr int kMostTasteFractions = 16;
+template <int W>
 KBX_ALWAYS_INLINE void MakeTasteFractions(uint64_t first, float* fractions) {
-  using Numbers = uint64_t __attribute__((vector_size(64)));
-  using Fractions = float __attribute__((vector_size(32)));
-  Numbers z = {0, 1, 2, 3, 4, 5, 6, 7};
-  z = first + z * Random::kStep;
-  for (int step = 0; step < kTasteSteps; ++step) {
-    Numbers x = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;  // Random::Mix, eight side by side
+  constexpr int kAtOnce = W / 2;
+  constexpr int kSteps = (kBuyerTasteDraws + kAtOnce - 1) / kAtOnce;
+  static_assert(kSteps * kAtOnce <= kMostTasteFractions);
+  using Numbers = typename Lanes<W>::Numbers;
+  using Wholes = typename Lanes<W>::HalfWholes;
+  using Fractions = typename Lanes<W>::HalfFractions;
+  Numbers z = Count<Numbers>() * Random::kStep + first;
+  for (int step = 0; step < kSteps; ++step) {
+    Numbers x = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;  // Random::Mix, side by side
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     x ^= x >> 31;
-    const Fractions f = __builtin_convertvector(x >> 40, Fractions) * 0x1.0p-24f;  // Random::ToRF
-    __builtin_memcpy(fractions + 8 * step, &f, sizeof f);
-    z += 8 * Random::kStep;
+    // Random::ToRF; the top 24 bits are made a 32-bit whole number first, which every
+    // version turns into a fraction in one step (from 64 bits, AVX2 would go one by one).
+    const Wholes top = __builtin_convertvector(x >> 40, Wholes);
+    const Fractions f = __builtin_convertvector(top, Fractions) * 0x1.0p-24f;
+    __builtin_memcpy(fractions + kAtOnce * step, &f, sizeof f);
+    z += uint64_t{kAtOnce} * Random::kStep;
   }
 }
 
@@ -350,8 +362,8 @@ KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) 
   Random& rng = state.rng;
   const Tuning& t = state.tuning;
   for (int buyer = 1; buyer <= buyers; ++buyer) {
-    float fractions[kTasteSteps * 8];
-    MakeTasteFractions(rng.Input(rng.Drawn()), fractions);
+    float fractions[kMostTasteFractions];
+    MakeTasteFractions<W>(rng.Input(rng.Drawn()), fractions);
     rng.Skip(kBuyerTasteDraws);
     const BuyerTaste taste = TasteOf(fractions, t);
     const size_t m = stock.size();

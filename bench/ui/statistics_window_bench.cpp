@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "bench/bench_games.h"
 #include "core/game_state.h"
-#include "tools/autoplay/play_game.h"
 #include "ui/statistics_form.h"
 
 namespace kbx {
@@ -35,12 +35,7 @@ class SilentFrontend : public Frontend {
 };
 
 void BM_OpenStatisticsAfterTwentyYears(benchmark::State& bs) {
-  autoplay::PlayOptions options;
-  options.folder = KBX_DATA_DIR;
-  options.skill = "<EASY>";
-  options.seed = 3;
-  GameState s;
-  autoplay::PlayGame(options, &s);
+  GameState s = bench::SteadyEasyState();
   SilentFrontend frontend;
   for (auto _ : bs) {
     ui::StatisticsForm form(s, frontend);
