@@ -55,9 +55,9 @@ std::vector<std::string> PhraseKinds(const GameState& state, const MarketGame& g
 // The article's run of phrases: one variant of each kind, drawn at random from the media
 // section. Without a usable ItemNum the article has no phrases and draws nothing.
 std::string Phrases(GameState& state, const std::vector<std::string>& kinds) {
-  const std::filesystem::path ini = IniPath(state);
-  const std::string section = ReadValue(ini, "<LOAD>", "Media");
-  const std::string itemNum = ReadValue(ini, section, "ItemNum");
+  const SectionedFile ini(IniPath(state));  // looked at once for the whole article
+  const std::string section = ini.Value("<LOAD>", "Media");
+  const std::string itemNum = ini.Value(section, "ItemNum");
   // ItemNum must begin with a number.
   const std::optional<ScannedNumber> scanned = ScanNumber(itemNum);
   if (!scanned) return {};
@@ -66,7 +66,7 @@ std::string Phrases(GameState& state, const std::vector<std::string>& kinds) {
   for (const std::string& kind : kinds) {
     int64_t variant = Int(static_cast<double>(state.rng.RF()) * n);
     if (variant < std::numeric_limits<int64_t>::max()) ++variant;
-    phrases += ReadValue(ini, section, kind + std::to_string(variant));
+    phrases += ini.Value(section, kind + std::to_string(variant));
   }
   return phrases;
 }
