@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "core/budget.h"
 #include "core/numbers.h"
 #include "market/buyer_tests.h"
+#include "market/vector_lanes.h"
 
 namespace kbx {
 namespace {
@@ -115,13 +115,6 @@ struct Buyer {
   uint64_t firstBugInput;
 };
 
-// The pieces of the scoring loop are built into each version of it.
-#if defined(__GNUC__)
-#define KBX_ALWAYS_INLINE inline __attribute__((always_inline))
-#else
-#define KBX_ALWAYS_INLINE inline
-#endif
-
 KBX_ALWAYS_INLINE Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, const Tuning& t,
                                  uint64_t firstBugInput) {
   // The directions are as likely one way as the other, so they pick by index and sign bit
@@ -176,62 +169,6 @@ WeekScoring WeekScoringOf(const Tuning& t, const Stock& stock) {
                        size(t.STech) + size(t.SBugs) + rating * size(t.SRating);
   w.plain = !negativeRating && t.SRating >= 0 && most <= std::numeric_limits<int16_t>::max();
   return w;
-}
-
-// The scoring loop is written over vectors of W games, so that every version makes the same
-// operations on as many games a step as its registers hold. The helpers that take or hand
-// back vectors are always built into the loop, never called, so the warning that such calls
-// would pass vectors differently with and without AVX does not apply.
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-template <int W>
-struct Lanes {
-  typedef float F __attribute__((vector_size(4 * W)));
-  typedef int32_t I __attribute__((vector_size(4 * W)));
-  typedef uint64_t U __attribute__((vector_size(8 * W)));
-  // One register of 64-bit numbers, and as many 32-bit ones in half a register.
-  typedef uint64_t Numbers __attribute__((vector_size(4 * W)));
-  typedef int32_t HalfWholes __attribute__((vector_size(2 * W)));
-  typedef float HalfFractions __attribute__((vector_size(2 * W)));
-};
-
-template <typename V, typename T>
-KBX_ALWAYS_INLINE V Load(const T* p) {
-  V v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// 0, 1, ... up to the last lane.
-template <typename V>
-KBX_ALWAYS_INLINE V Count() {
-  V v{};
-  for (int lane = 0; lane < static_cast<int>(sizeof v / sizeof v[0]); ++lane) v[lane] = lane;
-  return v;
-}
-
-// The lanes moved down by H, the first ones coming round at the top.
-template <int H, typename V, size_t... K>
-KBX_ALWAYS_INLINE V Rotate(const V& v, std::index_sequence<K...>) {
-  return __builtin_shufflevector(v, v, ((K + H) % sizeof...(K))...);
-}
-
-template <typename V>
-KBX_ALWAYS_INLINE V Larger(const V& a, const V& b) {
-  return a > b ? a : b;
-}
-
-// The largest lane of W, halving the lanes in play at each step.
-template <int W, typename V>
-KBX_ALWAYS_INLINE int32_t LargestLane(const V& lanes) {
-  V v = lanes;
-  constexpr auto kAll = std::make_index_sequence<W>{};
-  if constexpr (W >= 16) v = Larger(v, Rotate<8>(v, kAll));
-  if constexpr (W >= 8) v = Larger(v, Rotate<4>(v, kAll));
-  v = Larger(v, Rotate<2>(v, kAll));
-  v = Larger(v, Rotate<1>(v, kAll));
-  return v[0];
 }
 
 // The game in stock this buyer buys: the position of the best-scoring game, the latest of
