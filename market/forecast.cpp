@@ -17,11 +17,11 @@ constexpr std::string_view kTestNames[kBuyerTestCount] = {
     "price",          "quality",       "technology",       "bugs",
     "review rating"};
 
-// A game in stock during the forecast, with its running totals over the week's buyers.
+// A game in stock when the week starts, with its running totals over the week's buyers who
+// find it in stock.
 struct Entry {
   int16_t game = 0;
   BuyerView view;
-  int32_t circulation = 0;
   int32_t copies = 0;
   int32_t seen = 0;
   int64_t scoreSum = 0;
@@ -79,47 +79,54 @@ std::string_view BuyerTestName(int test) {
   return test >= 0 && test < kBuyerTestCount ? kTestNames[test] : std::string_view();
 }
 
-SalesForecast ForecastSales(const GameState& state) {
-  SalesForecast forecast;
-  forecast.week = NextWeek(state.curDate);
+namespace {
+
+// The week's buyers again, on a copy of the generator, for the games whose every test the
+// forecast shows: each buyer's taste and its bug-test number for each of them, drawn where
+// Sales draws them, and each test counted as it passes or fails. `choices` (WeekChoices)
+// tells which game each buyer bought, and so when a game sold out and left the stock.
+void CountTests(const GameState& state, const std::vector<int16_t>& choices, int32_t inStock,
+                std::vector<Entry*>& shown) {
   const Tuning& t = state.tuning;
   const int32_t weights[kBuyerTestCount] = {t.SGenre, t.SGenre, t.SGenre, t.SRepPub, t.SPrice,
                                             t.SQual,  t.STech,  t.SBugs,  t.SRating};
   bool anyZeroWeight = false;
   for (int test = 0; test < kTestRating; ++test) anyZeroWeight |= weights[test] == 0;
-
-  std::vector<Entry> stock;  // in index order, as the buyers walk the market
-  for (int16_t k = 1; k <= state.GameCount(); ++k) {
-    const MarketGame& g = state.Games[k];
-    if (g.Circulation <= 0) continue;
-    Entry e;
-    e.game = k;
-    e.view = ViewOf(state, g);
-    e.circulation = g.Circulation;
-    stock.push_back(e);
-  }
-  std::vector<Entry> soldOut;
-  forecast.gamesInStock = static_cast<int32_t>(stock.size());
-  forecast.buyers = SalesBuyerCount(state);
-
-  // The week's buyers, on a copy of the generator: the same draws in the same order as Sales,
-  // and each game scored by the same buyer tests, as Sales' loop calls them.
-  Random rng = state.rng;
-  std::vector<int32_t> score(stock.size());
   const float sRating = static_cast<float>(t.SRating);
+
+  // Each shown game's place among the games in stock (the buyer's bug-test number for it
+  // follows the taste by that many numbers) and whether it is still there.
+  std::vector<int32_t> place(shown.size());
+  std::vector<bool> there(shown.size(), true);
+  {
+    int32_t before = 0, next = 0;
+    for (int16_t k = 1; k <= state.GameCount() && next < static_cast<int32_t>(shown.size()); ++k)
+      if (state.Games[k].Circulation > 0) {
+        if (shown[static_cast<size_t>(next)]->game == k)
+          place[static_cast<size_t>(next++)] = before;
+        ++before;
+      }
+  }
+  std::vector<int32_t> left(static_cast<size_t>(state.GameCount()) + 1);
+  for (int16_t k = 1; k <= state.GameCount(); ++k) left[k] = state.Games[k].Circulation;
+
+  Random rng = state.rng;
+  int32_t m = inStock;
   int sinceFlush = 0;
-  for (int buyer = 0; buyer < forecast.buyers && !stock.empty(); ++buyer) {
+  for (size_t buyer = 0; buyer < choices.size() && m > 0; ++buyer) {
+    const uint64_t tasteAt = rng.Drawn();
     const BuyerTaste taste = DrawBuyerTaste(rng, t);
     const float actionEdge = SignedShare(taste.action, taste.actionUp);
     const float logicEdge = SignedShare(taste.logic, taste.logicUp);
     const float strategyEdge = SignedShare(taste.strategy, taste.strategyUp);
     const PriceCeiling ceiling = CeilingOf(taste.priceLimit);
     const int32_t sPrice = ceiling.any ? t.SPrice : 0;
-    int32_t best = std::numeric_limits<int16_t>::min();
-    for (size_t i = 0; i < stock.size(); ++i) {
-      Entry& e = stock[i];
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (!there[i]) continue;
+      Entry& e = *shown[i];
       const BuyerView& v = e.view;
-      const uint64_t bugNumber = rng.Next();
+      const uint64_t bugNumber =
+          rng.At(tasteAt + kBuyerTasteDraws + static_cast<uint64_t>(place[i]));
       const int32_t bugDraw = BugDraw(bugNumber);
       const float action = SignedShare(v.action, taste.actionUp);
       const float logic = SignedShare(v.logic, taste.logicUp);
@@ -136,8 +143,6 @@ SalesForecast ForecastSales(const GameState& state) {
           RatingPoints(taste.ratingWeight, v.rating, sRating)};
       int32_t sum = 0;
       for (int32_t p : points) sum += p;
-      score[i] = ScoreOf(sum);
-      best = std::max(best, score[i]);
       // A test passes when it gives points; a test of weight 0 is asked again with weight 1.
       // The eight all-or-nothing tests are counted in one step, a byte for each.
       uint32_t passed = 0;
@@ -158,41 +163,74 @@ SalesForecast ForecastSales(const GameState& state) {
       e.lanes += kSpread[passed];
       e.passes[kTestRating] += points[kTestRating] > 0;
       e.points[kTestRating] += points[kTestRating];
-      e.scoreSum += score[i];
+      e.scoreSum += ScoreOf(sum);
       ++e.seen;
     }
     if (++sinceFlush == 255) {  // a byte holds 255 passes
-      for (Entry& e : stock) e.Flush();
+      for (Entry* e : shown) e->Flush();
       sinceFlush = 0;
     }
-    if (best <= 0) continue;  // nothing pleases this buyer
-    size_t winner = stock.size() - 1;
-    while (score[winner] != best) --winner;  // equal best scores: the latest game
-    Entry& sold = stock[winner];
-    ++sold.copies;
-    if (--sold.circulation <= 0) {
-      sold.Flush();
-      soldOut.push_back(sold);
-      stock.erase(stock.begin() + static_cast<std::ptrdiff_t>(winner));
-      score.erase(score.begin() + static_cast<std::ptrdiff_t>(winner));
+    rng.Skip(static_cast<uint64_t>(m));  // the bug-test numbers of every game in stock
+    const int16_t sold = choices[buyer];
+    if (sold == 0 || --left[sold] > 0) continue;
+    // The game sold out: it leaves the stock, and the games after it move up a place.
+    --m;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i]->game == sold) there[i] = false;
+      if (shown[i]->game > sold) --place[i];
     }
   }
+  for (Entry* e : shown) e->Flush();
+}
 
-  for (Entry& e : stock) e.Flush();
-  std::vector<Entry> all = std::move(stock);
-  all.insert(all.end(), soldOut.begin(), soldOut.end());
-  std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.game < b.game; });
+}  // namespace
+
+SalesForecast ForecastSales(const GameState& state) {
+  SalesForecast forecast;
+  forecast.week = NextWeek(state.curDate);
+  const Tuning& t = state.tuning;
+  const int32_t weights[kBuyerTestCount] = {t.SGenre, t.SGenre, t.SGenre, t.SRepPub, t.SPrice,
+                                            t.SQual,  t.STech,  t.SBugs,  t.SRating};
+  forecast.buyers = SalesBuyerCount(state);
+
+  // The week's buyers with the same loop as the week's sales, on a copy of the game: what
+  // each buyer buys.
+  std::vector<Entry> stock;  // in index order, as the buyers walk the market
+  for (int16_t k = 1; k <= state.GameCount(); ++k) {
+    const MarketGame& g = state.Games[k];
+    if (g.Circulation <= 0) continue;
+    Entry e;
+    e.game = k;
+    e.view = ViewOf(state, g);
+    stock.push_back(e);
+  }
+  forecast.gamesInStock = static_cast<int32_t>(stock.size());
+  const std::vector<int16_t> choices = stock.empty() ? std::vector<int16_t>() : WeekChoices(state);
+  std::vector<int32_t> copies(static_cast<size_t>(state.GameCount()) + 1);
+  for (int16_t game : choices) ++copies[game];
+
+  // Every test is counted for the firm's games and for the rivals that sell most, among
+  // which the leader is found.
+  int32_t mostByRival = -1;
+  for (Entry& e : stock) {
+    e.copies = copies[e.game];
+    if (state.Games[e.game].Developer != 0) mostByRival = std::max(mostByRival, e.copies);
+  }
+  std::vector<Entry*> shown;
+  for (Entry& e : stock)
+    if (state.Games[e.game].Developer == 0 || e.copies == mostByRival) shown.push_back(&e);
+  CountTests(state, choices, forecast.gamesInStock, shown);
+
   const Entry* leader = nullptr;
-  for (const Entry& e : all) {
-    if (state.Games[e.game].Developer == 0) {
-      forecast.own.push_back(Summary(state, e, weights));
+  for (const Entry* e : shown) {
+    if (state.Games[e->game].Developer == 0) {
+      forecast.own.push_back(Summary(state, *e, weights));
       continue;
     }
     // The leading rival sells most; among equals the better average score, then the newest.
-    if (leader == nullptr || e.copies > leader->copies ||
-        (e.copies == leader->copies &&
-         e.scoreSum * std::max(leader->seen, 1) >= leader->scoreSum * std::max(e.seen, 1)))
-      leader = &e;
+    if (leader == nullptr ||
+        e->scoreSum * std::max(leader->seen, 1) >= leader->scoreSum * std::max(e->seen, 1))
+      leader = e;
   }
   if (leader != nullptr) forecast.leader = Summary(state, *leader, weights);
 

@@ -294,11 +294,13 @@ KBX_ALWAYS_INLINE void MakeTasteFractions(uint64_t first, float* fractions) {
 
 // The week's buyers, one after another: each draws a taste (its numbers made at once), scores
 // every game in stock and buys the best one.
+// When `choices` is given, it gets each buyer's game (its index in Games, 0 for none).
 template <int W, bool kBugTest, bool kPlain>
-KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) {
+KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers, int16_t* choices) {
   Random& rng = state.rng;
   const Tuning& t = state.tuning;
   for (int buyer = 1; buyer <= buyers; ++buyer) {
+    if (choices != nullptr) choices[buyer - 1] = 0;
     float fractions[kMostTasteFractions];
     MakeTasteFractions<W>(rng.Input(rng.Drawn()), fractions);
     rng.Skip(kBuyerTasteDraws);
@@ -309,26 +311,28 @@ KBX_ALWAYS_INLINE void SellToBuyers(GameState& state, Stock& stock, int buyers) 
     const size_t winner = ChooseGame<W, kBugTest, kPlain>(stock, b, t);
     rng.Skip(m);                // the bug-test numbers the loop made
     if (winner == m) continue;  // nothing pleases this buyer
+    if (choices != nullptr) choices[buyer - 1] = stock.index[winner];
     SellCopy(state, stock, winner);
   }
 }
 
 // The week's buyers with the loop that fits the week, W games a step.
 template <int W>
-KBX_ALWAYS_INLINE void SellToBuyersIn(GameState& state, Stock& stock, int buyers) {
+KBX_ALWAYS_INLINE void SellToBuyersIn(GameState& state, Stock& stock, int buyers,
+                                      int16_t* choices) {
   const WeekScoring w = WeekScoringOf(state.tuning, stock);
   if (w.bugTest) {
-    if (w.plain) return SellToBuyers<W, true, true>(state, stock, buyers);
-    return SellToBuyers<W, true, false>(state, stock, buyers);
+    if (w.plain) return SellToBuyers<W, true, true>(state, stock, buyers, choices);
+    return SellToBuyers<W, true, false>(state, stock, buyers, choices);
   }
-  if (w.plain) return SellToBuyers<W, false, true>(state, stock, buyers);
-  SellToBuyers<W, false, false>(state, stock, buyers);
+  if (w.plain) return SellToBuyers<W, false, true>(state, stock, buyers, choices);
+  SellToBuyers<W, false, false>(state, stock, buyers, choices);
 }
 
-using SellToBuyersFn = void (*)(GameState&, Stock&, int);
+using SellToBuyersFn = void (*)(GameState&, Stock&, int, int16_t*);
 
-void SellToBuyersPortable(GameState& state, Stock& stock, int buyers) {
-  SellToBuyersIn<4>(state, stock, buyers);
+void SellToBuyersPortable(GameState& state, Stock& stock, int buyers, int16_t* choices) {
+  SellToBuyersIn<4>(state, stock, buyers, choices);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -340,13 +344,13 @@ void SellToBuyersPortable(GameState& state, Stock& stock, int buyers) {
 #define KBX_AVX512_TARGET "avx512f,avx512dq,avx512vl,avx512bw,avx2,fma,prefer-vector-width=512"
 #endif
 __attribute__((target("avx2,fma"))) void SellToBuyersAvx2(GameState& state, Stock& stock,
-                                                          int buyers) {
-  SellToBuyersIn<8>(state, stock, buyers);
+                                                          int buyers, int16_t* choices) {
+  SellToBuyersIn<8>(state, stock, buyers, choices);
 }
 
 __attribute__((target(KBX_AVX512_TARGET))) void SellToBuyersAvx512(GameState& state, Stock& stock,
-                                                                   int buyers) {
-  SellToBuyersIn<16>(state, stock, buyers);
+                                                                   int buyers, int16_t* choices) {
+  SellToBuyersIn<16>(state, stock, buyers, choices);
 }
 #endif
 
@@ -390,12 +394,16 @@ std::vector<ScoringCode> ScoringCodesHere() {
   return codes;
 }
 
-void Sales(GameState& state) {
+namespace {
+
+// The best version this processor runs, found once.
+ScoringCode BestScoringHere() {
   static const ScoringCode kBest = ScoringCodesHere().back();
-  Sales(state, kBest);
+  return kBest;
 }
 
-void Sales(GameState& state, ScoringCode code) {
+// The week's sales, each buyer's choice written to `choices` when it is given.
+void SellWeek(GameState& state, ScoringCode code, std::vector<int16_t>* choices) {
   const int16_t gameCount = state.GameCount();
   Stock stock;
   for (int16_t k = 1; k <= gameCount; ++k) {
@@ -404,7 +412,24 @@ void Sales(GameState& state, ScoringCode code) {
   }
   stock.Pad();
   const int16_t buyers = BuyerCount(state, static_cast<int>(stock.size()));
-  SellToBuyersFor(code)(state, stock, buyers);
+  int16_t* written = nullptr;
+  if (choices != nullptr) {
+    choices->assign(static_cast<size_t>(buyers), 0);
+    written = choices->data();
+  }
+  SellToBuyersFor(code)(state, stock, buyers, written);
+}
+
+}  // namespace
+
+void Sales(GameState& state) { SellWeek(state, BestScoringHere(), nullptr); }
+
+void Sales(GameState& state, ScoringCode code) { SellWeek(state, code, nullptr); }
+
+std::vector<int16_t> WeekChoices(GameState state) {
+  std::vector<int16_t> choices;
+  SellWeek(state, BestScoringHere(), &choices);
+  return choices;
 }
 
 }  // namespace kbx

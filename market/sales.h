@@ -32,4 +32,8 @@ std::vector<ScoringCode> ScoringCodesHere();
 // ScoringCodesHere().
 void Sales(GameState& state, ScoringCode code);
 
+// The game each of the week's buyers would buy, in the buyers' order: its index in Games, or
+// 0 for a buyer who buys nothing. The week is played on the copy it is given.
+std::vector<int16_t> WeekChoices(GameState state);
+
 }  // namespace kbx

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/new_game.h"
+#include "market/buyer_tests.h"
 #include "market/sales.h"
 #include "sim/turn.h"
 #include "tests/support/temp_folder.h"
@@ -173,6 +174,58 @@ TEST_F(ForecastTest, EachTestsShareFollowsTheGame) {
               0u)
         << line;
   }
+}
+
+// The buyers who find `game` in stock and the bug tests it passes, counted by walking every
+// game in stock for every buyer, one number each, as the week's sales draw them; `choices`
+// (what each buyer bought) tells when a game sells out.
+std::pair<int32_t, int32_t> SeenAndBugPasses(const GameState& s, int16_t game,
+                                             const std::vector<int16_t>& choices) {
+  std::vector<int16_t> stock;
+  std::map<int16_t, int32_t> left;
+  for (int16_t k = 1; k <= s.GameCount(); ++k)
+    if (s.Games[k].Circulation > 0) {
+      stock.push_back(k);
+      left[k] = s.Games[k].Circulation;
+    }
+  const BuyerView view = ViewOf(s, s.Games[game]);
+  Random rng = s.rng;
+  int32_t seen = 0, passes = 0;
+  for (int16_t bought : choices) {
+    DrawBuyerTaste(rng, s.tuning);
+    for (int16_t k : stock) {
+      const uint64_t number = rng.Next();
+      if (k != game) continue;
+      ++seen;
+      passes += BugDraw(number) > view.bugEdge;
+    }
+    if (bought != 0 && --left[bought] == 0) std::erase(stock, bought);
+  }
+  return {seen, passes};
+}
+
+// With games selling out during the week, each of the firm's games is seen by the buyers who
+// find it in stock and passes the bug test on the number each of them draws for it.
+TEST_F(ForecastTest, CountsEachTestOnTheNumbersOfTheBuyersWhoFindTheGame) {
+  Start(8, "<NORMAL>");
+  int checked = 0;
+  for (int week = 1; week <= 4 * 48 && PlayWeek(); ++week) {
+    if (week % 6 != 0) continue;
+    GameState s = *state;
+    s.tuning.SBugs = -1;
+    for (int k = 1; k <= s.GameCount(); ++k)  // every third game sells out within the week
+      if (s.Games[k].Circulation > 0 && k % 3 == 0) s.Games[k].Circulation = 2;
+    const SalesForecast forecast = ForecastSales(s);
+    const std::vector<int16_t> choices = WeekChoices(s);
+    for (const ForecastGame& g : forecast.own) {
+      const auto [seen, passes] = SeenAndBugPasses(s, g.game, choices);
+      EXPECT_EQ(g.buyersSeen, seen) << "week " << week << " game " << g.game;
+      ASSERT_GT(seen, 0);
+      EXPECT_DOUBLE_EQ(g.passes[kTestBugs], static_cast<double>(passes) / seen);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
 }
 
 }  // namespace
