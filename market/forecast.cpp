@@ -47,7 +47,13 @@ constexpr std::array<uint64_t, 256> SpreadTable() {
 }
 constexpr std::array<uint64_t, 256> kSpread = SpreadTable();
 
-ForecastGame Summary(const GameState& state, const Entry& e, const int32_t* weights) {
+// Each test's weight, in the order of BuyerTest.
+using TestWeights = std::array<int32_t, kBuyerTestCount>;
+TestWeights WeightsOf(const Tuning& t) {
+  return {t.SGenre, t.SGenre, t.SGenre, t.SRepPub, t.SPrice, t.SQual, t.STech, t.SBugs, t.SRating};
+}
+
+ForecastGame Summary(const GameState& state, const Entry& e, const TestWeights& weights) {
   ForecastGame f;
   f.game = e.game;
   f.name = state.Games[e.game].Name;
@@ -88,8 +94,7 @@ namespace {
 void CountTests(const GameState& state, const std::vector<int16_t>& choices, int32_t inStock,
                 std::vector<Entry*>& shown) {
   const Tuning& t = state.tuning;
-  const int32_t weights[kBuyerTestCount] = {t.SGenre, t.SGenre, t.SGenre, t.SRepPub, t.SPrice,
-                                            t.SQual,  t.STech,  t.SBugs,  t.SRating};
+  const TestWeights weights = WeightsOf(t);
   bool anyZeroWeight = false;
   for (int test = 0; test < kTestRating; ++test) anyZeroWeight |= weights[test] == 0;
   const float sRating = static_cast<float>(t.SRating);
@@ -188,9 +193,7 @@ void CountTests(const GameState& state, const std::vector<int16_t>& choices, int
 SalesForecast ForecastSales(const GameState& state) {
   SalesForecast forecast;
   forecast.week = NextWeek(state.curDate);
-  const Tuning& t = state.tuning;
-  const int32_t weights[kBuyerTestCount] = {t.SGenre, t.SGenre, t.SGenre, t.SRepPub, t.SPrice,
-                                            t.SQual,  t.STech,  t.SBugs,  t.SRating};
+  const TestWeights weights = WeightsOf(state.tuning);
   forecast.buyers = SalesBuyerCount(state);
 
   // The week's buyers with the same loop as the week's sales, on a copy of the game: what
