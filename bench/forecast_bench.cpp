@@ -24,6 +24,16 @@ void BM_ForecastLargestMarket(benchmark::State& bs) {
 }
 BENCHMARK(BM_ForecastLargestMarket)->Unit(benchmark::kMillisecond);
 
+// The forecast as a player opens it in the twentieth year of a steady game.
+void BM_ForecastLateGame(benchmark::State& bs) {
+  const GameState s = bench::SteadyEasyState(19);
+  for (auto _ : bs) {
+    const SalesForecast forecast = ForecastSales(s);
+    benchmark::DoNotOptimize(forecast.own.size());
+  }
+}
+BENCHMARK(BM_ForecastLateGame)->Unit(benchmark::kMillisecond);
+
 // What the statistics window draws, from the history of a steady game of twenty years.
 void BM_StatisticsAfterTwentyYears(benchmark::State& bs) {
   const GameState s = bench::SteadyEasyState();
