@@ -7,36 +7,18 @@
 
 #include "bench/bench_games.h"
 #include "core/game_state.h"
+#include "tools/autoplay/auto_frontend.h"
+#include "tools/autoplay/strategy.h"
 #include "ui/statistics_form.h"
 
 namespace kbx {
 namespace {
 
-// Answers nothing: the statistics window asks no question while it opens.
-class SilentFrontend : public Frontend {
- public:
-  void Message(std::string_view, std::string_view, Icon) override {}
-  bool Confirm(Ask, std::string_view, std::string_view, Buttons) override { return false; }
-  std::optional<std::string> AskText(Ask, std::string_view, std::string_view,
-                                     std::string_view) override {
-    return std::nullopt;
-  }
-  std::vector<int> ChooseRows(Ask, std::string_view, const std::vector<std::string>&) override {
-    return {};
-  }
-  bool Offer(const OfferTerms&) override { return false; }
-  void ShowMagazine(std::string_view) override {}
-  void ShowDate(std::string_view) override {}
-  void ShowCash(std::string_view) override {}
-  void ShowCaption(std::string_view) override {}
-  void BeginWait() override {}
-  void EndWait() override {}
-  void Repaint() override {}
-};
-
 void BM_OpenStatisticsAfterTwentyYears(benchmark::State& bs) {
   GameState s = bench::SteadyEasyState();
-  SilentFrontend frontend;
+  // The statistics window asks no question while it opens; an idle player answers none.
+  const auto idle = autoplay::MakeIdle();
+  autoplay::AutoFrontend frontend(s, *idle);
   for (auto _ : bs) {
     ui::StatisticsForm form(s, frontend);
     form.show();
