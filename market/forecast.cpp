@@ -91,8 +91,8 @@ namespace {
 // forecast shows: each buyer's taste and its bug-test number for each of them, drawn where
 // Sales draws them, and each test counted as it passes or fails. `choices` (WeekChoices)
 // tells which game each buyer bought, and so when a game sold out and left the stock.
-void CountTests(const GameState& state, const std::vector<int16_t>& choices, int32_t inStock,
-                std::vector<Entry*>& shown) {
+void CountTests(const GameState& state, const std::vector<int16_t>& choices,
+                const std::vector<Entry>& stock, std::vector<Entry*>& shown) {
   const Tuning& t = state.tuning;
   const TestWeights weights = WeightsOf(t);
   bool anyZeroWeight = false;
@@ -102,21 +102,14 @@ void CountTests(const GameState& state, const std::vector<int16_t>& choices, int
   // Each shown game's place among the games in stock (the buyer's bug-test number for it
   // follows the taste by that many numbers) and whether it is still there.
   std::vector<int32_t> place(shown.size());
+  for (size_t i = 0; i < shown.size(); ++i)
+    place[i] = static_cast<int32_t>(shown[i] - stock.data());
   std::vector<bool> there(shown.size(), true);
-  {
-    int32_t before = 0, next = 0;
-    for (int16_t k = 1; k <= state.GameCount() && next < static_cast<int32_t>(shown.size()); ++k)
-      if (state.Games[k].Circulation > 0) {
-        if (shown[static_cast<size_t>(next)]->game == k)
-          place[static_cast<size_t>(next++)] = before;
-        ++before;
-      }
-  }
   std::vector<int32_t> left(static_cast<size_t>(state.GameCount()) + 1);
   for (int16_t k = 1; k <= state.GameCount(); ++k) left[k] = state.Games[k].Circulation;
 
   Random rng = state.rng;
-  int32_t m = inStock;
+  auto m = static_cast<int32_t>(stock.size());
   int sinceFlush = 0;
   for (size_t buyer = 0; buyer < choices.size() && m > 0; ++buyer) {
     const uint64_t tasteAt = rng.Drawn();
@@ -222,7 +215,7 @@ SalesForecast ForecastSales(const GameState& state) {
   std::vector<Entry*> shown;
   for (Entry& e : stock)
     if (state.Games[e.game].Developer == 0 || e.copies == mostByRival) shown.push_back(&e);
-  CountTests(state, choices, forecast.gamesInStock, shown);
+  CountTests(state, choices, stock, shown);
 
   const Entry* leader = nullptr;
   for (const Entry* e : shown) {
