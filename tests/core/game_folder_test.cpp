@@ -1,8 +1,14 @@
 #include "core/game_folder.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "core/names.h"
 #include "tests/support/temp_folder.h"
@@ -28,6 +34,8 @@ struct RuleCase {
   const char* dataFolder;
   bool perUser;
   const char* refusal;
+  bool perUserIsInstalled = false;  // installed with --prefix ~/.local
+  const char* formerFolder = "";
 };
 
 const RuleCase kRules[] = {
@@ -60,6 +68,14 @@ const RuleCase kRules[] = {
      "", "", false, "--folder"},
     {"relative HOME is no home", false, false, true, "", "ann", "",  //
      "", "", false, "--folder"},
+    {"the per-user folder is the installed data: the player's own subfolder", false, false, true,
+     "", "/home/ann", "",  //
+     "/home/ann/.local/share/kbx/player", "/usr/share/kbx", true, "", true,
+     "/home/ann/.local/share/kbx"},
+    {"the same below XDG_DATA_HOME", false, false, true, "/data/ann", "/home/ann", "",  //
+     "/data/ann/kbx/player", "/usr/share/kbx", true, "", true, "/data/ann/kbx"},
+    {"--folder is taken as given", false, false, true, "", "/home/ann", "/games/two",  //
+     "/games/two", "/usr/share/kbx", false, "", true, ""},
 };
 
 TEST(GameFolderRule, Table) {
@@ -74,6 +90,7 @@ TEST(GameFolderRule, Table) {
     facts.xdgDataHome = c.xdg;
     facts.home = c.home;
     facts.chosen = c.chosen;
+    facts.perUserIsInstalled = c.perUserIsInstalled;
     std::string error;
     const std::optional<GameFolders> got = ChooseGameFolders(facts, &error);
     if (std::string(c.folder).empty()) {
@@ -85,7 +102,62 @@ TEST(GameFolderRule, Table) {
     EXPECT_EQ(got->folder, fs::path(c.folder));
     EXPECT_EQ(got->dataFolder, fs::path(c.dataFolder));
     EXPECT_EQ(got->perUser, c.perUser);
+    EXPECT_EQ(got->formerFolder, fs::path(c.formerFolder));
   }
+}
+
+// --- As an ordinary user ---------------------------------------------------------------------
+
+constexpr uid_t kNobody = 65534;
+
+// What `check` returns when an ordinary user runs it. Run by one, the tests call it here. Run
+// by the superuser, who may write anywhere, they hand `folder` and everything in it to the user
+// nobody and call it in a child process that has become nobody: the tests' program may sit in
+// a folder only the superuser can enter, so a program started as another user could not even
+// begin. nullopt when nobody cannot reach `folder` (a private temporary folder).
+std::optional<std::string> AsOrdinaryUser(const fs::path& folder,
+                                          const std::function<std::string()>& check) {
+  if (geteuid() != 0) return check();
+  if (lchown(folder.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << std::strerror(errno);
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << entry.path();
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return std::nullopt;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    // The child's first byte says what follows: R the result, U folder unreachable, F failed.
+    close(pipeEnds[0]);
+    std::string report;
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
+        geteuid() != kNobody)
+      report = std::string("F") + "could not become nobody: " + std::strerror(errno);
+    else if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+      report = "U";
+    else
+      report = "R" + check();
+    for (size_t done = 0; done < report.size();) {
+      const ssize_t n = write(pipeEnds[1], report.data() + done, report.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    _exit(0);  // no destructors: the temporary folders belong to the parent
+  }
+  close(pipeEnds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0 || report.empty() || report[0] == 'F') {
+    ADD_FAILURE() << "the child running as nobody failed: " << report;
+    return std::string();
+  }
+  if (report[0] == 'U') return std::nullopt;
+  return report.substr(1);
 }
 
 // --- The folders on disk ----------------------------------------------------------------------
@@ -186,13 +258,125 @@ TEST_F(InstalledGame, AFolderThatCannotBeCreatedIsNamedAndNothingIsWritten) {
 }
 
 TEST_F(InstalledGame, AFolderThatCannotBeWrittenIsNamed) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write to a read-only folder";
   fs::create_directories(root / "locked");
-  chmod((root / "locked").c_str(), 0500);
-  EXPECT_FALSE(Start(nullptr, root / "locked").has_value());
+  const std::optional<std::string> refusal = AsOrdinaryUser(root.path(), [&] {
+    chmod((root / "locked").c_str(), 0500);
+    return Start(nullptr, root / "locked").has_value() ? std::string("started") : error;
+  });
   chmod((root / "locked").c_str(), 0700);
-  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  if (!refusal) GTEST_SKIP() << "the user nobody cannot reach " << root.path();
+  EXPECT_NE(refusal->find("cannot write to its folder:\n" + (root / "locked").string()),
+            std::string::npos)
+      << *refusal;
+  EXPECT_NE(refusal->find(std::strerror(EACCES)), std::string::npos) << *refusal;
   EXPECT_FALSE(fs::exists(root / "locked/kbx.ini"));
+}
+
+// A folder another user owns, or one every user may write to, could be filled with a kbx.ini
+// naming a save file anywhere: the --folder folder, the per-user folder and the program's own
+// folder are refused with one line naming the folder, and nothing is written in it.
+TEST_F(InstalledGame, AFolderEveryUserMayWriteIsRefusedOneTheGroupMayWriteIsNot) {
+  struct Mode {
+    fs::perms perms;
+    bool refused;
+  };
+  const Mode modes[] = {{fs::perms::all, true},
+                        {fs::perms::all | fs::perms::sticky_bit, true},
+                        {fs::perms::owner_all | fs::perms::group_all, false},
+                        {fs::perms::owner_all, false}};
+  const fs::path game = root / "game";
+  // Each way of reaching a folder, with the folder it writes.
+  const std::pair<fs::path, std::function<std::optional<GameFolders>()>> ways[] = {
+      {root / "chosen", [&] { return Start(nullptr, root / "chosen"); }},
+      {root / "xdg/kbx", [&] { return Start((root / "xdg").c_str()); }},
+      {game,
+       [&] {
+         return SetUpGameFolders(GatherFolderFacts(game, {}, nullptr, home.c_str()), &error);
+       }},
+  };
+  for (const auto& [folder, start] : ways) {
+    for (const Mode& mode : modes) {
+      SCOPED_TRACE(folder.string() + " " + std::to_string(static_cast<int>(mode.perms)));
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      if (folder == game) root.WriteLines("game/kbx.ini", {"<LOAD>", "<END>"});
+      fs::permissions(folder, mode.perms);
+      error.clear();
+      const std::optional<GameFolders> folders = start();
+      fs::permissions(folder, fs::perms::owner_all);
+      if (!mode.refused) {
+        ASSERT_TRUE(folders.has_value()) << error;
+        EXPECT_EQ(folders->folder, folder);
+        continue;
+      }
+      EXPECT_FALSE(folders.has_value());
+      EXPECT_EQ(error, "The folder " + folder.string() +
+                           " can be written by every user, so the game will not keep your "
+                           "files there.");
+      EXPECT_EQ(fs::exists(folder / "kbx.ini"), folder == game);
+      EXPECT_EQ(HiddenFiles(folder), 0);
+    }
+  }
+}
+
+TEST_F(InstalledGame, AFolderOfAnotherUsersIsRefused) {
+  // The superuser hands folders of the test's own to nobody: one named with --folder and a
+  // per-user folder. An ordinary user is shown the root folder, which is the superuser's.
+  using Way = std::pair<fs::path, std::function<std::optional<GameFolders>()>>;
+  std::vector<Way> ways;
+  if (geteuid() == 0) {
+    for (const char* name : {"theirs", "xdg/kbx"}) {
+      fs::create_directories(root / name);
+      ASSERT_EQ(chown((root / name).c_str(), kNobody, kNobody), 0) << std::strerror(errno);
+    }
+    ways = {{root / "theirs", [&] { return Start(nullptr, root / "theirs"); }},
+            {root / "xdg/kbx", [&] { return Start((root / "xdg").c_str()); }}};
+  } else {
+    struct stat rootFolder {};
+    if (stat("/", &rootFolder) != 0 || rootFolder.st_uid == geteuid())
+      GTEST_SKIP() << "no folder of another user's at hand";
+    ways = {{"/", [&] { return Start(nullptr, "/"); }}};
+  }
+  for (const auto& [folder, start] : ways) {
+    SCOPED_TRACE(folder.string());
+    EXPECT_FALSE(start().has_value());
+    EXPECT_EQ(error, "The folder " + folder.string() +
+                         " belongs to another user, so the game will not keep your files there.");
+    EXPECT_FALSE(fs::exists(folder / "kbx.ini"));
+  }
+}
+
+// The copy of kbx.ini fails at each of its calls in turn, with an error number and without
+// one: the message names the folder and a real cause, and nothing is left behind.
+TEST_F(InstalledGame, AFailedCopyOfKbxIniSaysWhyAndLeavesNothing) {
+  struct Case {
+    int call;  // 1 make the temporary file, 2 write it, 3 flush it, 4 link it in as kbx.ini
+    int error;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {1, EACCES, std::strerror(EACCES)}, {1, 0, "no file could be made there"},
+      {2, ENOSPC, std::strerror(ENOSPC)}, {2, 0, "only 0 of "},
+      {3, EIO, std::strerror(EIO)},       {3, 0, "kbx.ini could not be flushed to the disk"},
+      {4, EPERM, std::strerror(EPERM)},   {4, 0, "kbx.ini could not be put in place"},
+  };
+  const fs::path career = root / "career";
+  fs::create_directories(career);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.call) + " " + std::to_string(c.error));
+    WriteFaults faults;
+    faults.failAtCall = c.call;
+    faults.error = c.error;
+    error.clear();
+    GameFolders folders;
+    folders.folder = career;
+    folders.dataFolder = share;
+    EXPECT_FALSE(PrepareGameFolder(folders, &error, &faults));
+    EXPECT_NE(error.find(career.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.cause), std::string::npos) << error;
+    EXPECT_EQ(error.find("Success"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_empty(career));
+  }
 }
 
 TEST_F(InstalledGame, AMissingInstalledKbxIniNamesBothFolders) {
@@ -209,6 +393,106 @@ TEST_F(InstalledGame, AMissingInstalledKbxIniNamesBothFolders) {
   EXPECT_NE(error.find((root / "career").string()), std::string::npos) << error;
   EXPECT_NE(error.find(share.string()), std::string::npos) << error;
   EXPECT_TRUE(fs::is_empty(root / "career"));
+}
+
+// --- Installed with --prefix ~/.local ------------------------------------------------------------
+
+// The game installed into the player's home: ~/.local/bin/kbx and ~/.local/share/kbx, which is
+// the per-user folder as well.
+class HomeInstall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(share);
+    root.WriteRaw("home/ann/.local/bin/kbx", "program");
+    root.WriteRaw("home/ann/.local/share/kbx/kbx.ini", kShipped);
+  }
+  std::optional<GameFolders> Start(const fs::path& program) {
+    return SetUpGameFolders(GatherFolderFacts(program, {}, nullptr, home.c_str()), &error);
+  }
+  std::string Read(const fs::path& path) const {
+    return root.Read(path.lexically_relative(root.path()).string());
+  }
+
+  static constexpr std::string_view kShipped =
+      "<LOAD>\r\nSkill=<NORMAL>\r\nSaveFile=kbx.sav\r\n<END>\r\n";
+  TempFolder root;
+  fs::path home = root / "home/ann";
+  fs::path prefix = home / ".local";
+  fs::path share = prefix / "share/kbx";
+  fs::path player = share / kPlayerSubfolder;
+  std::string error;
+};
+
+TEST_F(HomeInstall, ThePlayersFilesLiveWhereNoInstallWrites) {
+  const std::optional<GameFolders> folders = Start(prefix / "bin");
+  ASSERT_TRUE(folders.has_value()) << error;
+  EXPECT_EQ(folders->folder, player);
+  EXPECT_EQ(folders->dataFolder, share);
+  EXPECT_EQ(Read(player / "kbx.ini"), kShipped);
+  EXPECT_EQ(fs::status(player).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // The player plays, and then installs again: the installed kbx.ini is replaced, theirs not.
+  const std::string played = "<LOAD>\r\nSkill=<HARD>\r\nHOF1N=Ann/Ann Soft\r\n<END>\r\n";
+  root.WriteRaw("home/ann/.local/share/kbx/player/kbx.ini", played);
+  root.WriteRaw("home/ann/.local/share/kbx/kbx.ini", "<LOAD>\r\nSkill=<EASY>\r\n<END>\r\n");
+  ASSERT_TRUE(Start(prefix / "bin").has_value()) << error;
+  EXPECT_EQ(Read(player / "kbx.ini"), played);
+}
+
+TEST_F(HomeInstall, EveryProgramThatReadsTheHomeInstallFindsTheSamePlayersFolder) {
+  // The program installed into games/ instead of bin/, and a second install elsewhere whose
+  // per-user folder is the home install's data folder.
+  fs::create_directories(prefix / "games");
+  root.WriteRaw("home/ann/.local/games/kbx", "program");
+  fs::create_directories(root / "usr/bin");
+  fs::create_directories(root / "usr/share/kbx");
+  root.WriteLines("usr/share/kbx/kbx.ini", {"<LOAD>", "<END>"});
+  for (const fs::path& program : {prefix / "games", root / "usr/bin"}) {
+    SCOPED_TRACE(program.string());
+    const std::optional<GameFolders> folders = Start(program);
+    ASSERT_TRUE(folders.has_value()) << error;
+    EXPECT_EQ(folders->folder, player);
+  }
+
+  // Without a program in the home prefix the per-user folder is the player's own, as ever.
+  fs::remove(prefix / "bin/kbx");
+  fs::remove(prefix / "games/kbx");
+  const std::optional<GameFolders> folders = Start(root / "usr/bin");
+  ASSERT_TRUE(folders.has_value()) << error;
+  EXPECT_EQ(folders->folder, share);
+  EXPECT_EQ(folders->formerFolder, fs::path());
+}
+
+// A player of an earlier version kept everything in the install's folder. Their saved game, its
+// backup and its history move into their folder at the first start; what is there already is
+// never replaced.
+TEST_F(HomeInstall, AnEarlierPlayersSavedGameMovesOverOnce) {
+  const char* const files[] = {"kbx.sav", "kbx.sav.bak", "kbx.sav.history"};
+  for (const char* name : files)
+    root.WriteRaw("home/ann/.local/share/kbx/" + std::string(name), name);
+  root.WriteRaw("home/ann/.local/share/kbx/other.sav", "not the player's save");
+  ASSERT_TRUE(Start(prefix / "bin").has_value()) << error;
+  for (const char* name : files) {
+    EXPECT_EQ(Read(player / name), name);
+    EXPECT_FALSE(fs::exists(share / name)) << name;
+  }
+  EXPECT_TRUE(fs::exists(share / "other.sav"));
+  EXPECT_EQ(Read(share / "kbx.ini"), kShipped);
+
+  // A save left in the install's folder again is not moved over the player's.
+  root.WriteRaw("home/ann/.local/share/kbx/kbx.sav", "stray");
+  ASSERT_TRUE(Start(prefix / "bin").has_value()) << error;
+  EXPECT_EQ(Read(player / "kbx.sav"), "kbx.sav");
+  EXPECT_EQ(Read(share / "kbx.sav"), "stray");
+
+  // A SaveFile that names a file outside the folder moves nothing.
+  root.WriteRaw("home/ann/.local/share/kbx/player/kbx.ini",
+                "<LOAD>\r\nSaveFile=../../x.sav\r\n<END>\r\n");
+  root.WriteRaw("home/ann/.local/x.sav", "elsewhere");
+  ASSERT_TRUE(Start(prefix / "bin").has_value()) << error;
+  EXPECT_EQ(Read(prefix / "x.sav"), "elsewhere");
+  EXPECT_FALSE(fs::exists(prefix / "share/x.sav"));
 }
 
 // --- Files named in kbx.ini -------------------------------------------------------------------
