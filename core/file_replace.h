@@ -2,6 +2,7 @@
 // rename it over the old one, so a crash or a full disk never leaves half a file behind.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,10 +13,17 @@ namespace kbx {
 struct WriteFaults {
   int failAtCall = 0;  // 0: nothing fails
   int calls = 0;       // system calls made so far
+  int error = EIO;     // the error number the failing call leaves; 0: it fails without saying
+                       // why (a write then writes nothing)
 };
 
-// Reads a whole file; false when it does not exist, is not a file (a folder, for example) or
-// cannot be read to its end. `contents` is changed only when the whole file was read.
+// True when `path` names a regular file (a link is followed). Files handed to a reader that
+// would wait on them (a named pipe, a device) are checked with this first.
+bool IsRegularFile(const std::filesystem::path& path);
+
+// Reads a whole file; false when it does not exist, is not a regular file (a folder, a named
+// pipe, a device: such a file is never waited on) or cannot be read to its end. `contents` is
+// changed only when the whole file was read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents);
 
 // What a replacement did.
@@ -26,8 +34,11 @@ enum class Replaced {
                // disk, so a power cut right now could still bring the old file back
 };
 
-// Replaces `path` by `contents`. No temporary file is ever left behind. `error` (when given)
-// says what went wrong for kNo and kUnflushed.
+// Replaces `path` by `contents`. No temporary file is ever left behind. When `path` is a
+// symbolic link, the file it names is replaced and the link stays; a link that names nothing is
+// a failure. The new file keeps the old file's permissions; a file made anew gets those the
+// umask allows. `error` (when given) says what went wrong for kNo and kUnflushed, ending with
+// the cause.
 Replaced ReplaceFile(const std::filesystem::path& path, std::string_view contents,
                      std::string* error = nullptr, WriteFaults* faults = nullptr);
 

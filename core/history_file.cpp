@@ -15,8 +15,10 @@ namespace kbx {
 
 namespace {
 
-// The file's first line; a later format would change the number.
-constexpr std::string_view kHeader = "kbx history 1";
+// The file's first line; a later format changes the number. The second format binds the file
+// to its saved game by the fingerprint of the save's bytes; the first is still read.
+constexpr std::string_view kHeader = "kbx history 2";
+constexpr std::string_view kFirstHeader = "kbx history 1";
 
 // The eight budget rows in the order the file holds them (that of BudgetTable).
 constexpr BudgetEntry BudgetTable::*kRows[8] = {
@@ -94,20 +96,37 @@ std::optional<std::string_view> KeyValue(std::string_view line, std::string_view
   return line.substr(key.size() + 1);
 }
 
-History ReadHistory(std::string_view contents, const GameState& loaded) {
+// The fingerprint as the file holds it: sixteen lower-case hexadecimal digits.
+std::string FingerprintText(uint64_t fingerprint) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (size_t i = 16; i-- > 0; fingerprint >>= 4) text[i] = kDigits[fingerprint & 15];
+  return text;
+}
+
+History ReadHistory(std::string_view contents, const GameState& loaded,
+                    std::string_view savedGame) {
   const std::vector<std::string> lines = SplitLines(contents);
   size_t at = 0;
   auto next = [&]() -> const std::string& {
     if (at >= lines.size()) throw Damaged{"the file is cut short"};
     return lines[at++];
   };
-  if (next() != kHeader) throw Damaged{"it is not a history file"};
+  const std::string& header = next();
+  const bool bound = header == kHeader;
+  if (!bound && header != kFirstHeader) throw Damaged{"it is not a history file"};
+  if (bound) {
+    const auto save = KeyValue(next(), "Save");
+    if (!save) throw Damaged{"line 2 does not name its saved game"};
+    if (*save != FingerprintText(SavedGameFingerprint(savedGame)))
+      throw Damaged{"it was written with another saved game"};
+  }
   const auto firm = KeyValue(next(), "Firm");
-  if (!firm) throw Damaged{"line 2 does not name the firm"};
+  if (!firm) throw Damaged{"line " + std::to_string(at) + " does not name the firm"};
   if (*firm != OneLine(loaded.FirmName)) throw Damaged{"it is the history of another firm"};
   const auto until = KeyValue(next(), "Until");
-  if (!until) throw Damaged{"line 3 does not give the date"};
-  const CurDate last = DateOf(Numbers(" " + std::string(*until), 3, 3), 0, 3);
+  if (!until) throw Damaged{"line " + std::to_string(at) + " does not give the date"};
+  const CurDate last = DateOf(Numbers(" " + std::string(*until), 3, at), 0, at);
   if (!SameDate(last, loaded.curDate)) throw Damaged{"it ends on another date than the saved game"};
 
   History history;
@@ -166,10 +185,23 @@ History ReadHistory(std::string_view contents, const GameState& loaded) {
   if (at != lines.size()) throw Damaged{"there is more after the end"};
   if (!history.weeks.empty() && !SameDate(history.weeks.back().date, last))
     throw Damaged{"its last week is not the saved game's"};
+  // A file of the first format does not say which saved game it was written with: it is taken
+  // only when its last week is the loaded game's week, with the loaded game's cash.
+  if (!bound && (history.weeks.empty() || history.weeks.back().cash != loaded.CurCash))
+    throw Damaged{"its last week is not the saved game's"};
   return history;
 }
 
 }  // namespace
+
+uint64_t SavedGameFingerprint(std::string_view savedGame) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : savedGame) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
 
 std::filesystem::path HistoryPath(const std::filesystem::path& savePath) {
   std::filesystem::path path = savePath;
@@ -184,6 +216,7 @@ std::string HistoryText(const GameState& state) {
   out.reserve(64 + history.weeks.size() * 200 + history.games.size() * 32);
   auto line = [&out](const std::string& text) { (out += text) += "\r\n"; };
   line(std::string(kHeader));
+  line("Save=" + FingerprintText(SavedGameFingerprint(SavedGameText(state))));
   line("Firm=" + OneLine(state.FirmName));
   line("Until=" + DateFields(state.curDate));
   if (history.unknownUntil) line("Unknown=" + DateFields(*history.unknownUntil));
@@ -206,10 +239,10 @@ std::string HistoryText(const GameState& state) {
   return out;
 }
 
-bool ReadHistoryText(std::string_view contents, const GameState& loaded, History& history,
-                     std::string* why) {
+bool ReadHistoryText(std::string_view contents, const GameState& loaded, std::string_view savedGame,
+                     History& history, std::string* why) {
   try {
-    history = ReadHistory(contents, loaded);
+    history = ReadHistory(contents, loaded, savedGame);
   } catch (const Damaged& damaged) {
     if (why != nullptr) *why = damaged.why;
     return false;
@@ -223,11 +256,12 @@ bool SaveHistory(const GameState& state, std::string* error, WriteFaults* faults
   return Written(ReplaceFile(HistoryPath(*path), HistoryText(state), error, faults));
 }
 
-void LoadHistory(GameState& loaded, const std::filesystem::path& savePath) {
+void LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
+                 std::string_view savedGame) {
   std::string contents;
   History history;
   if (ReadWholeFile(HistoryPath(savePath), contents) &&
-      ReadHistoryText(contents, loaded, history)) {
+      ReadHistoryText(contents, loaded, savedGame, history)) {
     loaded.history = std::move(history);
     return;
   }

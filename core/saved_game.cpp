@@ -409,7 +409,7 @@ bool LoadGame(GameState& state, std::string* error) {
   loaded.Developers[0] = loaded.FirmName;
   // The firm's history comes from its own file beside the save; without a sound one it starts
   // at the loaded week.
-  LoadHistory(loaded, found);
+  LoadHistory(loaded, found, contents);
   state = std::move(loaded);
   return true;
 }

@@ -205,7 +205,9 @@ bool WriteValues(const std::filesystem::path& path, std::string_view section,
                  WriteFaults* faults) {
   std::string contents;
   if (!ReadWholeFile(path, contents) && std::filesystem::exists(path)) {
-    if (error != nullptr) *error = "Cannot read " + path.string();
+    if (error != nullptr)
+      *error = "Cannot read " + path.string() +
+               (IsRegularFile(path) ? std::string() : ": it is not a regular file");
     return false;
   }
   std::vector<std::string> lines = SplitLines(contents);

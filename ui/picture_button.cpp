@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+#include "core/file_replace.h"
 #include "core/game_folder.h"
 #include "core/new_game.h"
 #include "core/sectioned_file.h"
@@ -83,7 +84,11 @@ QString PictureFile(const GameState& state, std::string_view key) {
   const std::string section = ReadValue(IniPath(state), "<LOAD>", "Graphics");
   const std::string file = ReadValue(IniPath(state), section, key);
   if (file.empty()) return {};
-  return Q(FindGameFile(state, file).string());
+  // Only a regular file is handed over: a named pipe in a picture's place would hold the
+  // window up while the picture reader waits on it.
+  const std::filesystem::path path = FindGameFile(state, file);
+  if (!IsRegularFile(path)) return {};
+  return Q(path.string());
 }
 
 PictureButton::PictureButton(QWidget* parent, const char* objectName, const QString& fallback,

@@ -58,7 +58,7 @@ struct FittedCaption {
 FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& room);
 
 // The file of picture `key`: <LOAD> Graphics names the section; found by FindGameFile.
-// Empty when the key is missing.
+// Empty when the key is missing or names no regular file.
 QString PictureFile(const GameState& state, std::string_view key);
 
 }  // namespace kbx::ui

@@ -202,6 +202,8 @@ TEST_F(HistoryFile, ABadHistoryNeverStandsInTheWayOfTheLoad) {
       {"a date that runs backwards", replaceFirst("W 1980 1 3 ", "W 1980 1 1 ")},
       {"another firm", replaceFirst("Firm=", "Firm=Someone Else ")},
       {"another date", replaceFirst("Until=", "Until=1")},
+      {"another saved game", replaceFirst("\r\nSave=", "\r\nSave=0")},
+      {"no saved game named", replaceFirst("\r\nSave=", "\r\nSaved=")},
       {"a rival's game", replaceFirst("\r\nG ", "\r\nG 1 0 0 0\r\nG ")},
       {"a game beyond the market", replaceFirst("\r\nG ", "\r\nG 30000 0 0 0\r\nG ")},
       {"more after the end", historyText_ + "W 1 1 1\r\n"},
@@ -213,7 +215,7 @@ TEST_F(HistoryFile, ABadHistoryNeverStandsInTheWayOfTheLoad) {
     // The reader alone refuses it ...
     History history;
     std::string why;
-    EXPECT_FALSE(ReadHistoryText(c.contents, *saved_, history, &why));
+    EXPECT_FALSE(ReadHistoryText(c.contents, *saved_, savedText_, history, &why));
     EXPECT_FALSE(why.empty());
     // ... and the load goes on with the saved game whole and the history starting there.
     std::unique_ptr<GameState> running = RunningGame();
@@ -229,6 +231,95 @@ TEST_F(HistoryFile, ABadHistoryNeverStandsInTheWayOfTheLoad) {
   std::unique_ptr<GameState> running = RunningGame();
   ASSERT_TRUE(LoadGame(*running));
   EXPECT_TRUE(running->history.unknownUntil);
+}
+
+// The history as the first format wrote it: without the line that binds it to its saved game.
+std::string FirstFormat(const std::string& text) {
+  const size_t saveLine = text.find("\r\nSave=");
+  EXPECT_EQ(text.rfind("kbx history 2\r\n", 0), 0u);
+  EXPECT_NE(saveLine, std::string::npos);
+  return "kbx history 1" + text.substr(text.find("\r\n", saveLine + 2));
+}
+
+// Every new firm is called the same unless the player types another name: two careers of that
+// firm saved at the same date must not share a history.
+TEST_F(HistoryFile, IsTakenOnlyWithTheSavedGameItWasWrittenWith) {
+  PlayedGame other(dir_.path(), 35, "<EASY>", "steady", true);
+  for (int week = 0; week < 2 * 48 && other.PlayWeek(); ++week) {
+  }
+  other.state->FirmName = saved_->FirmName;
+  other.state->Developers[0] = saved_->FirmName;
+  ASSERT_TRUE(SameDate(other.state->curDate, saved_->curDate));
+  ASSERT_NE(other.state->CurCash, saved_->CurCash);
+  // The other career is saved over the first; the first one's history stays beside it.
+  ASSERT_TRUE(SaveGame(*other.state));
+  const std::string otherText = dir_.Read("kbx.sav");
+
+  struct Case {
+    const char* what;
+    std::string history;  // beside the other career's save
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the first career's history", historyText_, false},
+      {"the first career's history in the first format", FirstFormat(historyText_), false},
+      {"the other career's own history", HistoryText(*other.state), true},
+      {"the other career's own history in the first format", FirstFormat(HistoryText(*other.state)),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.WriteRaw("kbx.sav.history", c.history);
+    std::unique_ptr<GameState> running = RunningGame();
+    std::string error;
+    ASSERT_TRUE(LoadGame(*running, &error)) << error;
+    EXPECT_EQ(SavedGameText(*running), otherText);
+    if (c.taken) {
+      EXPECT_FALSE(running->history.unknownUntil);
+      EXPECT_EQ(running->history.weeks.size(), other.state->history.weeks.size());
+    } else {
+      // As without a history: the statistics say the weeks before are not known.
+      EXPECT_TRUE(running->history.weeks.empty());
+      ASSERT_TRUE(running->history.unknownUntil);
+      EXPECT_TRUE(SameDate(*running->history.unknownUntil, saved_->curDate));
+    }
+  }
+  // The first career's save comes back, and with it its own history in either format.
+  dir_.WriteRaw("kbx.sav", savedText_);
+  for (const std::string& history : {historyText_, FirstFormat(historyText_)}) {
+    dir_.WriteRaw("kbx.sav.history", history);
+    std::unique_ptr<GameState> running = RunningGame();
+    ASSERT_TRUE(LoadGame(*running));
+    EXPECT_EQ(running->history.weeks.size(), saved_->history.weeks.size());
+  }
+}
+
+// The fingerprint is FNV-1a of 64 bits, the same on every machine: known values of it.
+TEST(HistoryFingerprint, IsTheSameOnEveryMachine) {
+  EXPECT_EQ(SavedGameFingerprint(""), 0xcbf29ce484222325ull);
+  EXPECT_EQ(SavedGameFingerprint("a"), 0xaf63dc4c8601ec8cull);
+  EXPECT_EQ(SavedGameFingerprint("foobar"), 0x85944171f73967e8ull);
+  EXPECT_EQ(SavedGameFingerprint("\xff\r\n"), SavedGameFingerprint(std::string("\xff\r\n")));
+}
+
+// A kbx.sav that is a link to a file kept elsewhere: the save is written through the link, and
+// the history goes beside the link, where the player named the save.
+TEST_F(HistoryFile, GoesBesideTheSaveAsThePlayerNamedIt) {
+  std::filesystem::create_directory(dir_ / "elsewhere");
+  std::filesystem::rename(dir_ / "kbx.sav", dir_ / "elsewhere/kbx.sav");
+  std::filesystem::remove(dir_ / "kbx.sav.history");
+  std::filesystem::create_symlink("elsewhere/kbx.sav", dir_ / "kbx.sav");
+  std::string error;
+  ASSERT_TRUE(SaveGame(*saved_, &error)) << error;
+  ASSERT_TRUE(SaveHistory(*saved_, &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "kbx.sav"));
+  EXPECT_EQ(dir_.Read("elsewhere/kbx.sav"), savedText_);
+  EXPECT_EQ(dir_.Read("kbx.sav.history"), historyText_);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere/kbx.sav.history"));
+  std::unique_ptr<GameState> running = RunningGame();
+  ASSERT_TRUE(LoadGame(*running, &error)) << error;
+  EXPECT_FALSE(running->history.unknownUntil);
+  EXPECT_EQ(HistoryText(*running), historyText_);
 }
 
 TEST_F(HistoryFile, AGameLoadedWithoutItsHistoryKeepsCountingFromTheLoadedWeek) {
@@ -276,13 +367,21 @@ TEST_F(HistoryFile, AHistoryThatCannotBeWrittenLeavesTheSaveAsItIs) {
   EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
   // A fault at any system call of the history's write leaves the save whole.
   std::filesystem::remove(dir_ / "kbx.sav.history");
+  // A call that fails without an error number still names its cause.
   for (int call = 1; call <= 8; ++call) {
-    SCOPED_TRACE("system call " + std::to_string(call) + " fails");
-    WriteFaults faults{call, 0};
-    const bool kept = SaveHistory(*running, nullptr, &faults);
-    EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
-    if (kept) {
-      EXPECT_EQ(dir_.Read("kbx.sav.history"), HistoryText(*running));
+    for (const int err : {EIO, 0}) {
+      SCOPED_TRACE("system call " + std::to_string(call) + " fails, error number " +
+                   std::to_string(err));
+      WriteFaults faults{call, 0, err};
+      std::string why;
+      const bool kept = SaveHistory(*running, &why, &faults);
+      EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
+      EXPECT_EQ(why.find("Success"), std::string::npos) << why;
+      if (kept) {
+        EXPECT_EQ(dir_.Read("kbx.sav.history"), HistoryText(*running));
+      } else {
+        EXPECT_FALSE(why.empty());
+      }
     }
   }
 }
