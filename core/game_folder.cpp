@@ -199,7 +199,8 @@ std::string NotThePlayersFolder(const fs::path& folder) {
 // its data folder, and the move is tried again on the next start. Only plain file names are
 // moved, so nothing outside the two folders is touched.
 void MoveFormerFiles(const GameFolders& folders) {
-  if (folders.formerFolder.empty()) return;
+  // Files from a folder that is not the player's would be someone else's.
+  if (folders.formerFolder.empty() || !NotThePlayersFolder(folders.formerFolder).empty()) return;
   const std::string save = ReadValue(folders.folder / kIniFile, "<LOAD>", "SaveFile");
   if (save.empty() || fs::path(save).filename() != fs::path(save) || save == "." || save == "..")
     return;

@@ -472,6 +472,11 @@ TEST_F(HomeInstall, AnEarlierPlayersSavedGameMovesOverOnce) {
   for (const char* name : files)
     root.WriteRaw("home/ann/.local/share/kbx/" + std::string(name), name);
   root.WriteRaw("home/ann/.local/share/kbx/other.sav", "not the player's save");
+  // Nothing comes from the folder while every user may write to it.
+  fs::permissions(share, fs::perms::all);
+  ASSERT_TRUE(Start(prefix / "bin").has_value()) << error;
+  EXPECT_FALSE(fs::exists(player / "kbx.sav"));
+  fs::permissions(share, fs::perms::owner_all);
   ASSERT_TRUE(Start(prefix / "bin").has_value()) << error;
   for (const char* name : files) {
     EXPECT_EQ(Read(player / name), name);
