@@ -2,7 +2,7 @@
 // Reported as buyer-game scorings per second: buyers times games in stock, per second.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "bench/bench_games.h"
@@ -33,23 +33,24 @@ BENCHMARK(BM_Sales)
     ->Args({30000, 300})
     ->Unit(benchmark::kMillisecond);
 
-// Whether this processor runs the version of the scoring a benchmark names (0 portable, 1
-// AVX2, 2 AVX-512); a benchmark it cannot run is skipped.
-bool ScoringHere(benchmark::State& bs, ScoringCode code) {
-  const std::vector<ScoringCode> here = ScoringCodesHere();
-  if (std::find(here.begin(), here.end(), code) != here.end()) return true;
+// The version of the scoring a benchmark names (0 portable, 1 AVX2, 2 AVX-512), when this
+// processor runs it; a benchmark it cannot run is skipped.
+std::optional<ScoringVersion> ScoringHere(benchmark::State& bs) {
+  const auto code = static_cast<ScoringCode>(bs.range(0));
+  for (const ScoringVersion& v : ScoringVersionsHere())
+    if (v.Code() == code) return v;
   bs.SkipWithError("this processor lacks the instruction set");
-  return false;
+  return std::nullopt;
 }
 
 // The largest market with each version of the scoring, every bug test counting.
 void BM_SalesScoring(benchmark::State& bs) {
-  const auto code = static_cast<ScoringCode>(bs.range(0));
-  if (!ScoringHere(bs, code)) return;
+  const std::optional<ScoringVersion> code = ScoringHere(bs);
+  if (!code) return;
   GameState s = bench::BenchMarket(30000, 300);
   const int64_t scoringsPerWeek = int64_t{SalesBuyerCount(s)} * 300;
   for (auto _ : bs) {
-    Sales(s, code);
+    Sales(s, *code);
     benchmark::ClobberMemory();
   }
   bs.counters["scorings/s"] = benchmark::Counter(
@@ -60,14 +61,14 @@ BENCHMARK(BM_SalesScoring)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 // The week's market of a late game with each version of the scoring: the shipped tuning, as
 // a player without AVX-512 meets it.
 void BM_SalesLateGame(benchmark::State& bs) {
-  const auto code = static_cast<ScoringCode>(bs.range(0));
-  if (!ScoringHere(bs, code)) return;
+  const std::optional<ScoringVersion> code = ScoringHere(bs);
+  if (!code) return;
   const GameState late = bench::SteadyEasyState(19);
   for (auto _ : bs) {
     bs.PauseTiming();
     GameState s = late;
     bs.ResumeTiming();
-    Sales(s, code);
+    Sales(s, *code);
     benchmark::ClobberMemory();
   }
   bs.counters["buyers"] = SalesBuyerCount(late);

@@ -1,18 +1,34 @@
 // The buyer's tests: what a buyer of the weekly market looks at in a game, and the points each
-// test gives. Every piece of scoring lives here once; the market's fast loop over all games in
-// stock and the per-game walk (ScoreGame) both call these functions, so a forecast built on
-// ScoreGame scores games exactly as the buyers do.
+// test gives. Each test is written here once, over a lane type: a plain number (the forecast,
+// one game at a time) or a vector of 4, 8 or 16 lanes (the market's loop, that many games a
+// step). ForEachTest lists the nine tests in the one order every caller sees them in.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "core/game_state.h"
 #include "core/numbers.h"
+#include "market/vector_lanes.h"
 
 namespace kbx {
+
+// The buyers' tests, in the order the buyers make them and the forecast shows them.
+enum BuyerTest {
+  kTestAction,
+  kTestLogic,
+  kTestStrategy,
+  kTestPublisher,
+  kTestPrice,
+  kTestQuality,
+  kTestTechnology,
+  kTestBugs,
+  kTestRating,
+  kBuyerTestCount
+};
 
 // One buyer's taste, drawn afresh for every buyer.
 struct BuyerTaste {
@@ -31,27 +47,8 @@ constexpr int kBuyerTasteDraws = 11;
 // A taste from the buyer's fractions (Random::RF of the buyer's numbers), in the buyer's order
 // of draws: the Action, Logic and Strategy directions, the Action, Logic, Strategy and
 // publisher thresholds, the price limit, the quality and technology thresholds and the rating
-// weight.
-inline BuyerTaste TasteOf(const float* fraction, const Tuning& t) {
-  BuyerTaste b;
-  // A direction is Int(fraction x 2): 1 exactly when the fraction is at least one half.
-  b.actionUp = fraction[0] >= 0.5f;
-  b.logicUp = fraction[1] >= 0.5f;
-  b.strategyUp = fraction[2] >= 0.5f;
-  b.action = fraction[3];
-  b.logic = fraction[4];
-  b.strategy = fraction[5];
-  b.publisher = fraction[6];
-  // The spread is a whole number first, stopped at the edges of 32 bits.
-  const auto spread = static_cast<int32_t>(std::clamp<int64_t>(
-      static_cast<int64_t>(t.MaxPrice) - t.MinPrice, std::numeric_limits<int32_t>::min(),
-      std::numeric_limits<int32_t>::max()));
-  b.priceLimit = static_cast<double>(t.MinPrice) + static_cast<double>(spread) * fraction[7];
-  b.quality = fraction[8];
-  b.tech = fraction[9];
-  b.ratingWeight = fraction[10];
-  return b;
-}
+// weight. Built out of line (buyer_tests.cpp), see there.
+BuyerTaste TasteOf(const float* fraction, const Tuning& t);
 
 // Draws a taste: the next kBuyerTasteDraws numbers of the generator.
 inline BuyerTaste DrawBuyerTaste(Random& rng, const Tuning& t) {
@@ -60,21 +57,47 @@ inline BuyerTaste DrawBuyerTaste(Random& rng, const Tuning& t) {
   return TasteOf(fractions, t);
 }
 
+// --- Lanes: the pieces that let one test serve a plain number and a vector alike.
+
+// `points` where `passed` holds, 0 elsewhere: a plain comparison gives a bool, a vector one
+// gives all bits set in the lanes that pass.
+template <typename M, typename I>
+KBX_ALWAYS_INLINE I When(M passed, I points) {
+  if constexpr (std::is_same_v<M, bool>) {
+    return passed ? points : I{0};
+  } else {
+    return passed & points;
+  }
+}
+
+// A number or vector made into another type lane by lane (a float cut towards 0).
+template <typename To, typename From>
+KBX_ALWAYS_INLINE To Convert(From v) {
+  if constexpr (std::is_arithmetic_v<From>) {
+    return static_cast<To>(v);
+  } else {
+    return __builtin_convertvector(v, To);
+  }
+}
+
 // --- Genre: with direction 0 a share passes below the buyer's threshold, with direction 1
 // above it; equality never passes. Share and threshold are both given signed (negated for
 // direction 1), so that one comparison serves both directions.
 inline float SignedShare(float x, bool up) { return up ? -x : x; }
-inline int32_t GenrePoints(float signedShare, float signedThreshold, int32_t sGenre) {
-  return signedShare < signedThreshold ? sGenre : 0;
+template <typename F, typename I>
+KBX_ALWAYS_INLINE I GenrePoints(F signedShare, F signedThreshold, I sGenre) {
+  return When(signedShare < signedThreshold, sGenre);
 }
 
 // --- Publisher: the reputation of the game's publisher above the buyer's threshold.
-inline int32_t PublisherPoints(float reputation, float threshold, int32_t sRepPub) {
-  return reputation > threshold ? sRepPub : 0;
+template <typename F, typename I>
+KBX_ALWAYS_INLINE I PublisherPoints(F reputation, F threshold, I sRepPub) {
+  return When(reputation > threshold, sRepPub);
 }
 
 // --- Price: below the buyer's limit. The limit is turned into the dearest whole price that
-// still passes; `any` is false when no price at all can pass.
+// still passes; `any` is false when no price at all can pass, and the test's weight is then 0
+// for that buyer (PriceWeight).
 struct PriceCeiling {
   int32_t price = 0;
   bool any = true;
@@ -86,13 +109,18 @@ inline PriceCeiling CeilingOf(double limit) {
   }
   return {static_cast<int32_t>(std::ceil(limit) - 1.0)};
 }
-inline int32_t PricePoints(int32_t price, int32_t ceiling, int32_t sPrice) {
-  return price <= ceiling ? sPrice : 0;
+inline int32_t PriceWeight(const PriceCeiling& ceiling, int32_t sPrice) {
+  return ceiling.any ? sPrice : 0;
+}
+template <typename I>
+KBX_ALWAYS_INLINE I PricePoints(I price, I ceiling, I sPrice) {
+  return When(price <= ceiling, sPrice);
 }
 
 // --- Quality: the game's quality class (a whole number) above the buyer's threshold.
-inline int32_t QualityPoints(float quality, float threshold, int32_t sQual) {
-  return quality > threshold ? sQual : 0;
+template <typename F, typename I>
+KBX_ALWAYS_INLINE I QualityPoints(F quality, F threshold, I sQual) {
+  return When(quality > threshold, sQual);
 }
 
 // --- Technology: Tech / MaxTech (in double precision) above the buyer's threshold. The ratio
@@ -104,15 +132,21 @@ inline float TechEdge(int16_t tech, int16_t maxTech) {
   if (!(static_cast<double>(edge) < ratio)) edge = std::nextafter(edge, -INFINITY);
   return edge;
 }
-inline int32_t TechPoints(float techEdge, float threshold, int32_t sTech) {
-  return threshold <= techEdge ? sTech : 0;
+template <typename F, typename I>
+KBX_ALWAYS_INLINE I TechPoints(F techEdge, F threshold, I sTech) {
+  return When(threshold <= techEdge, sTech);
 }
 
 // --- Bugs: a fresh fraction, drawn for the game, above the game's bug factor. The fraction
 // is the draw's top 24 bits over 2^24 (Random::RF), so the test is made on those bits: they
 // pass when above the bug edge, the largest 24-bit value that does not pass.
-// The top 24 bits of a number, or Random::MixTop24 of its mixer input.
-inline int32_t BugDraw(uint64_t number) { return static_cast<int32_t>(number >> 40); }
+// The top 24 bits of the number whose mixer input is `input` (Random::MixTop24), lane by lane.
+template <typename I, typename U>
+KBX_ALWAYS_INLINE I BugDrawOf(U input) {
+  U z = (input ^ (input >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return Convert<I>(z >> 40);
+}
 inline int32_t BugEdge(float bugFactor) {
   constexpr float kTop = 16777216.0f;     // 2^24: no draw passes a bug factor of 1 or more
   const float scaled = bugFactor * kTop;  // exact: a power of two
@@ -120,21 +154,29 @@ inline int32_t BugEdge(float bugFactor) {
   if (scaled < 0.0f) return -1;         // every draw passes
   return static_cast<int32_t>(scaled);  // the floor of a number at or above 0
 }
-inline int32_t BugPoints(int32_t bugDraw, int32_t bugEdge, int32_t sBugs) {
-  return bugDraw > bugEdge ? sBugs : 0;
+template <typename I>
+KBX_ALWAYS_INLINE I BugPoints(I bugDraw, I bugEdge, I sBugs) {
+  return When(bugDraw > bugEdge, sBugs);
 }
 
-// --- Rating: Int(rating weight x Rating x SRating), in single precision.
-inline int32_t RatingPoints(float ratingWeight, float rating, float sRating) {
-  const float x = ratingWeight * rating * sRating;  // |x| < 2^31: the cut below is exact
-  const int32_t cut = static_cast<int32_t>(x);
-  return cut - (static_cast<float>(cut) > x ? 1 : 0);
+// --- Rating: Int(rating weight x Rating x SRating), in single precision. |x| < 2^31, so the
+// cut towards 0 is exact; it is the floor where x is never below 0 (kNeverNegative), and is
+// moved down by one elsewhere where it landed above x.
+template <bool kNeverNegative, typename F, typename I>
+KBX_ALWAYS_INLINE I RatingPoints(F ratingWeight, F rating, F sRating) {
+  const F x = ratingWeight * rating * sRating;
+  I cut = Convert<I>(x);
+  if constexpr (!kNeverNegative) cut -= When(Convert<F>(cut) > x, I{} + 1);
+  return cut;
 }
 
 // The sum of a game's points, stored as a 16-bit score.
-inline int32_t ScoreOf(int32_t points) {
-  return std::min<int32_t>(std::max<int32_t>(points, std::numeric_limits<int16_t>::min()),
-                           std::numeric_limits<int16_t>::max());
+template <typename I>
+KBX_ALWAYS_INLINE I ScoreOf(I points) {
+  const I lowest = I{} + int32_t{std::numeric_limits<int16_t>::min()};
+  const I highest = I{} + int32_t{std::numeric_limits<int16_t>::max()};
+  points = points < lowest ? lowest : points;
+  return points > highest ? highest : points;
 }
 
 // A game as every buyer of the week sees it.
@@ -163,38 +205,83 @@ inline BuyerView ViewOf(const GameState& state, const MarketGame& g) {
   return v;
 }
 
-// The points of each test for one buyer and one game; `bugNumber` is the buyer's draw for the
-// game's bug test.
-struct BuyerTestPoints {
-  int32_t action = 0, logic = 0, strategy = 0, publisher = 0, price = 0, quality = 0, tech = 0,
-          bugs = 0, rating = 0;
-  int32_t Sum() const {
-    return action + logic + strategy + publisher + price + quality + tech + bugs + rating;
-  }
+// What the tests compare, in lanes: a buyer's side (the same in every lane), a game's side
+// (a game a lane) and the weights. Genre shares and thresholds are signed (SignedShare).
+template <typename F, typename I>
+struct TasteLanes {
+  F action, logic, strategy, publisher, quality, tech, ratingWeight;
+  I priceCeiling, priceWeight;  // the buyer's PriceCeiling and PriceWeight
+};
+template <typename F, typename I>
+struct GameLanes {
+  F action, logic, strategy, reputation;
+  I price;
+  F quality, techEdge;
+  I bugEdge;
+  F rating;
+};
+template <typename F, typename I>
+struct WeightLanes {
+  I genre, publisher, quality, tech, bugs;
+  F rating;
 };
 
-inline BuyerTestPoints TestPoints(const BuyerTaste& b, const BuyerView& g, uint64_t bugNumber,
-                                  const Tuning& t) {
-  BuyerTestPoints p;
-  p.action =
-      GenrePoints(SignedShare(g.action, b.actionUp), SignedShare(b.action, b.actionUp), t.SGenre);
-  p.logic = GenrePoints(SignedShare(g.logic, b.logicUp), SignedShare(b.logic, b.logicUp), t.SGenre);
-  p.strategy = GenrePoints(SignedShare(g.strategy, b.strategyUp),
-                           SignedShare(b.strategy, b.strategyUp), t.SGenre);
-  p.publisher = PublisherPoints(g.reputation, b.publisher, t.SRepPub);
+// The buyer's side as plain numbers.
+inline TasteLanes<float, int32_t> TasteLanesOf(const BuyerTaste& b, const Tuning& t) {
   const PriceCeiling ceiling = CeilingOf(b.priceLimit);
-  p.price = ceiling.any ? PricePoints(g.price, ceiling.price, t.SPrice) : 0;
-  p.quality = QualityPoints(g.quality, b.quality, t.SQual);
-  p.tech = TechPoints(g.techEdge, b.tech, t.STech);
-  p.bugs = BugPoints(BugDraw(bugNumber), g.bugEdge, t.SBugs);
-  p.rating = RatingPoints(b.ratingWeight, g.rating, static_cast<float>(t.SRating));
-  return p;
+  return {SignedShare(b.action, b.actionUp),
+          SignedShare(b.logic, b.logicUp),
+          SignedShare(b.strategy, b.strategyUp),
+          b.publisher,
+          b.quality,
+          b.tech,
+          b.ratingWeight,
+          ceiling.price,
+          PriceWeight(ceiling, t.SPrice)};
 }
 
-// One buyer's score for one game, as the market stores it.
-inline int16_t ScoreGame(const BuyerTaste& b, const BuyerView& g, uint64_t bugNumber,
-                         const Tuning& t) {
-  return static_cast<int16_t>(ScoreOf(TestPoints(b, g, bugNumber, t).Sum()));
+// A game's side as plain numbers, for a buyer whose genre directions are those of `b`.
+inline GameLanes<float, int32_t> GameLanesOf(const BuyerView& g, const BuyerTaste& b) {
+  return {SignedShare(g.action, b.actionUp),
+          SignedShare(g.logic, b.logicUp),
+          SignedShare(g.strategy, b.strategyUp),
+          g.reputation,
+          g.price,
+          g.quality,
+          g.techEdge,
+          g.bugEdge,
+          g.rating};
+}
+
+template <typename F, typename I>
+KBX_ALWAYS_INLINE WeightLanes<F, I> WeightLanesOf(const Tuning& t) {
+  return {I{} + int32_t{t.SGenre}, I{} + int32_t{t.SRepPub}, I{} + int32_t{t.SQual},
+          I{} + int32_t{t.STech},  I{} + int32_t{t.SBugs},   F{} + static_cast<float>(t.SRating)};
+}
+
+// The buyer's side in every lane of a vector.
+template <typename F, typename I>
+KBX_ALWAYS_INLINE TasteLanes<F, I> Spread(const TasteLanes<float, int32_t>& b) {
+  return {F{} + b.action,       F{} + b.logic,        F{} + b.strategy,
+          F{} + b.publisher,    F{} + b.quality,      F{} + b.tech,
+          F{} + b.ratingWeight, I{} + b.priceCeiling, I{} + b.priceWeight};
+}
+
+// Hands `add` each test's points for buyer `b` and game `g` in the order of BuyerTest.
+// `bugDraw` is the buyer's draw for the game's bug test (BugDrawOf); without kBugTest the bug
+// test is left out (its weight is 0). kRatingNeverNegative: see RatingPoints.
+template <bool kBugTest, bool kRatingNeverNegative, typename F, typename I, typename Add>
+KBX_ALWAYS_INLINE void ForEachTest(const TasteLanes<F, I>& b, const GameLanes<F, I>& g,
+                                   const WeightLanes<F, I>& w, I bugDraw, Add&& add) {
+  add(kTestAction, GenrePoints(g.action, b.action, w.genre));
+  add(kTestLogic, GenrePoints(g.logic, b.logic, w.genre));
+  add(kTestStrategy, GenrePoints(g.strategy, b.strategy, w.genre));
+  add(kTestPublisher, PublisherPoints(g.reputation, b.publisher, w.publisher));
+  add(kTestPrice, PricePoints(g.price, b.priceCeiling, b.priceWeight));
+  add(kTestQuality, QualityPoints(g.quality, b.quality, w.quality));
+  add(kTestTechnology, TechPoints(g.techEdge, b.tech, w.tech));
+  if constexpr (kBugTest) add(kTestBugs, BugPoints(bugDraw, g.bugEdge, w.bugs));
+  add(kTestRating, RatingPoints<kRatingNeverNegative, F, I>(b.ratingWeight, g.rating, w.rating));
 }
 
 }  // namespace kbx

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/history.h"
+#include "core/names.h"
 #include "core/numbers.h"
 #include "market/buyer_tests.h"
 #include "market/sales.h"
@@ -97,7 +98,6 @@ void CountTests(const GameState& state, const std::vector<int16_t>& choices,
   const TestWeights weights = WeightsOf(t);
   bool anyZeroWeight = false;
   for (int test = 0; test < kTestRating; ++test) anyZeroWeight |= weights[test] == 0;
-  const float sRating = static_cast<float>(t.SRating);
 
   // Each shown game's place among the games in stock (the buyer's bug-test number for it
   // follows the taste by that many numbers) and whether it is still there.
@@ -108,37 +108,29 @@ void CountTests(const GameState& state, const std::vector<int16_t>& choices,
   std::vector<int32_t> left(static_cast<size_t>(state.GameCount()) + 1);
   for (int16_t k = 1; k <= state.GameCount(); ++k) left[k] = state.Games[k].Circulation;
 
+  // The weights again with 1 for every all-or-nothing test, to ask a test of weight 0 whether
+  // it passes.
+  const WeightLanes<float, int32_t> unitWeights = {1, 1, 1, 1, 1, static_cast<float>(t.SRating)};
+  const WeightLanes<float, int32_t> testWeights = WeightLanesOf<float, int32_t>(t);
+
   Random rng = state.rng;
   auto m = static_cast<int32_t>(stock.size());
   int sinceFlush = 0;
   for (size_t buyer = 0; buyer < choices.size() && m > 0; ++buyer) {
     const uint64_t tasteAt = rng.Drawn();
     const BuyerTaste taste = DrawBuyerTaste(rng, t);
-    const float actionEdge = SignedShare(taste.action, taste.actionUp);
-    const float logicEdge = SignedShare(taste.logic, taste.logicUp);
-    const float strategyEdge = SignedShare(taste.strategy, taste.strategyUp);
-    const PriceCeiling ceiling = CeilingOf(taste.priceLimit);
-    const int32_t sPrice = ceiling.any ? t.SPrice : 0;
+    const TasteLanes<float, int32_t> tasteLanes = TasteLanesOf(taste, t);
+    TasteLanes<float, int32_t> unitTaste = tasteLanes;
+    unitTaste.priceWeight = PriceWeight(CeilingOf(taste.priceLimit), 1);
     for (size_t i = 0; i < shown.size(); ++i) {
       if (!there[i]) continue;
       Entry& e = *shown[i];
-      const BuyerView& v = e.view;
-      const uint64_t bugNumber =
-          rng.At(tasteAt + kBuyerTasteDraws + static_cast<uint64_t>(place[i]));
-      const int32_t bugDraw = BugDraw(bugNumber);
-      const float action = SignedShare(v.action, taste.actionUp);
-      const float logic = SignedShare(v.logic, taste.logicUp);
-      const float strategy = SignedShare(v.strategy, taste.strategyUp);
-      const int32_t points[kBuyerTestCount] = {
-          GenrePoints(action, actionEdge, t.SGenre),
-          GenrePoints(logic, logicEdge, t.SGenre),
-          GenrePoints(strategy, strategyEdge, t.SGenre),
-          PublisherPoints(v.reputation, taste.publisher, t.SRepPub),
-          PricePoints(v.price, ceiling.price, sPrice),
-          QualityPoints(v.quality, taste.quality, t.SQual),
-          TechPoints(v.techEdge, taste.tech, t.STech),
-          BugPoints(bugDraw, v.bugEdge, t.SBugs),
-          RatingPoints(taste.ratingWeight, v.rating, sRating)};
+      const GameLanes<float, int32_t> game = GameLanesOf(e.view, taste);
+      const int32_t bugDraw = BugDrawOf<int32_t>(
+          rng.Input(tasteAt + kBuyerTasteDraws + static_cast<uint64_t>(place[i])));
+      int32_t points[kBuyerTestCount] = {};
+      ForEachTest<true, false>(tasteLanes, game, testWeights, bugDraw,
+                               [&points](int test, int32_t p) { points[test] = p; });
       int32_t sum = 0;
       for (int32_t p : points) sum += p;
       // A test passes when it gives points; a test of weight 0 is asked again with weight 1.
@@ -147,16 +139,11 @@ void CountTests(const GameState& state, const std::vector<int16_t>& choices,
       for (int test = 0; test < kTestRating; ++test)
         passed |= static_cast<uint32_t>(points[test] != 0) << test;
       if (anyZeroWeight) {
-        const int32_t unit[kTestRating] = {GenrePoints(action, actionEdge, 1),
-                                           GenrePoints(logic, logicEdge, 1),
-                                           GenrePoints(strategy, strategyEdge, 1),
-                                           PublisherPoints(v.reputation, taste.publisher, 1),
-                                           PricePoints(v.price, ceiling.price, ceiling.any ? 1 : 0),
-                                           QualityPoints(v.quality, taste.quality, 1),
-                                           TechPoints(v.techEdge, taste.tech, 1),
-                                           BugPoints(bugDraw, v.bugEdge, 1)};
-        for (int test = 0; test < kTestRating; ++test)
-          if (weights[test] == 0) passed |= static_cast<uint32_t>(unit[test] != 0) << test;
+        ForEachTest<true, false>(unitTaste, game, unitWeights, bugDraw,
+                                 [&passed, &weights](int test, int32_t p) {
+                                   if (test < kTestRating && weights[test] == 0)
+                                     passed |= static_cast<uint32_t>(p != 0) << test;
+                                 });
       }
       e.lanes += kSpread[passed];
       e.passes[kTestRating] += points[kTestRating] > 0;
@@ -237,6 +224,24 @@ SalesForecast ForecastSales(const GameState& state) {
   else if (forecast.own.empty())
     forecast.note = "None of your games is in stock: there is nothing of yours to sell this week.";
   return forecast;
+}
+
+std::string ForecastSummary(const SalesForecast& forecast) {
+  std::string summary;
+  if (forecast.note.empty()) {
+    summary = "Next week (the week of " + DateText(forecast.week) + ") " +
+              std::to_string(forecast.buyers) + " buyers choose among " +
+              std::to_string(forecast.gamesInStock) +
+              " games in stock. These are the likely sales if nothing changes before then: "
+              "each buyer's taste is drawn afresh when the week is played, so the real figures "
+              "will differ a little.";
+  } else {
+    summary = forecast.note;
+  }
+  if (forecast.own.empty() && forecast.leader)
+    summary += " The leading game would be " + forecast.leader->name + " with " +
+               std::to_string(forecast.leader->copies) + " copies.";
+  return summary;
 }
 
 std::string ForecastTestLine(const ForecastGame& game, const ForecastGame* leader, int test) {

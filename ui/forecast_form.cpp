@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
-#include "core/names.h"
 #include "ui/form_style.h"
 
 namespace kbx::ui {
@@ -39,16 +38,7 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   summary_->setObjectName("lblSummary");
   summary_->setTextFormat(Qt::PlainText);
   summary_->setWordWrap(true);
-  QString summary = "The week of " + Q(DateText(forecast_.week)) + ": " +
-                    QString::number(forecast_.buyers) + " buyers, " +
-                    QString::number(forecast_.gamesInStock) +
-                    " games in stock. The buyers are played on a copy of the game's chance, so "
-                    "the week itself will differ a little.";
-  if (!forecast_.note.empty()) summary = Q(forecast_.note);
-  if (forecast_.own.empty() && forecast_.leader)
-    summary += " The leading game would be " + Q(forecast_.leader->name) + " with " +
-               QString::number(forecast_.leader->copies) + " copies.";
-  summary_->setText(summary);
+  summary_->setText(Q(ForecastSummary(forecast_)));
   layout->addWidget(summary_);
 
   table_ = new QTableWidget(this);

@@ -18,6 +18,7 @@
 #include "core/game_state.h"
 #include "core/new_game.h"
 #include "core/random.h"
+#include "market/scoring_choice.h"
 #include "ui/disclaimer_form.h"
 #include "ui/form_style.h"
 #include "ui/main_form.h"
@@ -123,6 +124,16 @@ int main(int argc, char** argv) {
   std::error_code noFolder;
   if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, noFolder))
     return BadCommandLine("the folder " + options.folder + " does not exist");
+  {
+    // KBX_SCORING chooses the version of the market's scoring; a wrong one is refused here.
+    std::string error;
+    const auto scoring = kbx::ScoringFromEnvironment(error);
+    if (!scoring) {
+      std::fprintf(stderr, "kbx: %s\n", error.c_str());
+      return 2;
+    }
+    kbx::UseScoring(*scoring);
+  }
 
   QApplication app(argc, argv);
   // Qt has just taken the C library's locale from the environment. The game reads and writes

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
 #include "core/budget.h"
 #include "core/numbers.h"
 #include "market/buyer_tests.h"
+#include "tests/support/literal_market.h"
 
 namespace kbx {
 namespace {
@@ -237,63 +239,6 @@ TEST(Sales, TheRatingTermIsCutToAWholeNumber) {
   }
 }
 
-// The buyers' walk written out plainly: a score for every game on the market, reset for every
-// buyer, and a walk over all of them to find the winner.
-void ReferenceSales(GameState& s) {
-  const Tuning& t = s.tuning;
-  const int n = s.GameCount();
-  int m = 0;
-  for (int k = 1; k <= n; ++k) {
-    s.Games[k].WeekSales = 0;
-    if (s.Games[k].Circulation > 0) ++m;
-  }
-  if (m > 10) m = n;
-  const int buyers = Clamp16(static_cast<int64_t>(t.NPeople) * m);
-  std::vector<int16_t> score(n + 1);
-  for (int buyer = 1; buyer <= buyers; ++buyer) {
-    std::fill(score.begin(), score.end(), 0);
-    const int64_t aDir = Int(s.rng.RF() * 2), lDir = Int(s.rng.RF() * 2),
-                  sDir = Int(s.rng.RF() * 2);
-    const float aT = s.rng.RF(), lT = s.rng.RF(), sT = s.rng.RF(), pT = s.rng.RF();
-    const double limit =
-        t.MinPrice + static_cast<double>(Clamp32(int64_t{t.MaxPrice} - t.MinPrice)) * s.rng.RF();
-    const float qT = s.rng.RF(), tT = s.rng.RF(), w = s.rng.RF();
-    auto genre = [](int64_t dir, float share, float threshold) {
-      return dir == 0 ? share < threshold : share > threshold;
-    };
-    for (int k = 1; k <= n; ++k) {
-      const MarketGame& g = s.Games[k];
-      if (g.Circulation <= 0) continue;
-      int64_t sc = 0;
-      if (genre(aDir, g.Action, aT)) sc += t.SGenre;
-      if (genre(lDir, g.Logic, lT)) sc += t.SGenre;
-      if (genre(sDir, g.Strategy, sT)) sc += t.SGenre;
-      if (s.Publishers[g.Publisher].Reputation > pT) sc += t.SRepPub;
-      if (g.Price < limit) sc += t.SPrice;
-      if (g.Quality > qT) sc += t.SQual;
-      if (static_cast<double>(g.Tech) / s.MaxTech > tT) sc += t.STech;
-      if (s.rng.RF() > g.BugFactor) sc += t.SBugs;
-      sc += Int(w * g.Rating * t.SRating);
-      score[k] = Clamp16(sc);
-    }
-    if (*std::max_element(score.begin(), score.end()) <= 0) continue;
-    int best = 0, winner = 0;
-    for (int k = 1; k <= n; ++k)
-      if (score[k] >= best) {
-        best = score[k];
-        winner = k;
-      }
-    MarketGame& g = s.Games[winner];
-    g.Takings = AddMoney(g.Takings, g.Price);
-    if (g.Developer == 0)
-      Earn(s, &BudgetTable::SalesIncome, ToInt32(static_cast<double>(g.Price) * g.ProfitShare));
-    Publisher& p = s.Publishers[g.Publisher];
-    p.Money = AddMoney(p.Money, ToInt32(g.Price * (1.0 - g.ProfitShare)));
-    --g.Circulation;
-    ++g.WeekSales;
-  }
-}
-
 GameState RandomMarket(uint64_t seed, int games) {
   Random r(seed);
   GameState s;
@@ -362,11 +307,11 @@ void ExpectSameState(GameState a, GameState b) {
 // count (SBugs -1) or give nothing (SBugs 0, whose numbers are drawn but not looked at), with
 // rating terms below 0 and scores that stop at the edge of 16 bits.
 TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
-  for (const ScoringCode code : ScoringCodesHere()) {
+  for (const ScoringVersion code : ScoringVersionsHere()) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       for (int games : {5, 12, 17, 40, 150}) {
-        SCOPED_TRACE(testing::Message() << "scoring " << static_cast<int>(code) << ", seed " << seed
-                                        << ", " << games << " games");
+        SCOPED_TRACE(testing::Message() << "scoring " << code.Name() << ", seed " << seed << ", "
+                                        << games << " games");
         GameState fast = RandomMarket(seed, games);
         fast.tuning.SBugs = static_cast<int16_t>(seed % 2 == 0 ? 0 : -1);
         // A negative rating weight makes terms below 0, which must be cut downwards; a large
@@ -376,7 +321,7 @@ TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
         GameState plain = fast;
         for (int week = 0; week < 3; ++week) {  // later weeks start with fewer games in stock
           Sales(fast, code);
-          ReferenceSales(plain);
+          test::LiteralWeekSales(plain);
         }
         ExpectSameState(fast, plain);
       }
@@ -387,8 +332,8 @@ TEST(Sales, MatchesThePlainWalkOnRandomMarketsWithEveryInstructionSet) {
 TEST(Sales, EveryInstructionSetBreaksTiesAndSellsOutAlike) {
   // 33 games in stock score the same for every buyer (only SQual counts); the latest sells
   // until its last copy is gone, then the one before it, across vector-step boundaries.
-  for (const ScoringCode code : ScoringCodesHere()) {
-    SCOPED_TRACE(testing::Message() << "scoring " << static_cast<int>(code));
+  for (const ScoringVersion code : ScoringVersionsHere()) {
+    SCOPED_TRACE(testing::Message() << "scoring " << code.Name());
     GameState s = Market(33, 1);
     s.tuning.SQual = 1;
     for (int k = 1; k <= 33; ++k) s.Games[k].Circulation = 2;
@@ -399,6 +344,60 @@ TEST(Sales, EveryInstructionSetBreaksTiesAndSellsOutAlike) {
       EXPECT_EQ(s.Games[k].WeekSales, sold) << "game " << k;
     }
   }
+}
+
+// Every version sells alike at the edges of the price range, where a price limit rounded once
+// (a fused multiply-add of MinPrice + spread x fraction) and a limit rounded twice, as the
+// rules have it, fall on two sides of a whole price. One game, one buyer, only the price
+// counts; the seed fixes the buyer's fraction. In the cases marked `fused`, a fused limit
+// would sell the copy: a version whose limit were contracted fails here.
+TEST(Sales, EveryVersionSellsAlikeAtTheEdgesOfThePriceRange) {
+  struct Case {
+    uint64_t seed;
+    int32_t minPrice, maxPrice, price;
+    bool fused;  // a limit rounded once would sell
+  };
+  const Case cases[] = {
+      {2, -678723839, 404490902, 17, true},  // a range of 2^30 and more below 0: the limit
+      {4, -641233096, 448093587, 17, true},  // is 17 rounded twice, 17 + 2^-24 rounded once
+      {6, -763930953, 317180976, 17, true},
+      {6, -763930953, 317180976, 16, false},  // below the limit: sold
+      {2, -(1 << 29), 1 << 29, 0, false},     // a range of 2^29 about 0
+      {2, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0, false},
+      {2, 0, 1 << 24, 10512317, false},  // the price exactly at the limit: not sold
+      {2, 0, 1 << 24, 10512316, false},  // a price below it
+  };
+  bool fusedHere = false;
+  for (const Case& c : cases) {
+    GameState market = Market(1, 1);
+    market.rng.Seed(c.seed);
+    market.tuning.MinPrice = c.minPrice;
+    market.tuning.MaxPrice = c.maxPrice;
+    market.tuning.SPrice = 1;
+    market.Games[1].Price = c.price;
+    // The buyer's price fraction, and the two limits.
+    Random draws(c.seed);
+    float fraction = 0;
+    for (int d = 0; d <= 7; ++d) fraction = draws.RF();
+    const double spread = static_cast<double>(Clamp32(int64_t{c.maxPrice} - int64_t{c.minPrice}));
+    const double twice = static_cast<double>(c.minPrice) + spread * fraction;
+    const double once = std::fma(spread, static_cast<double>(fraction), c.minPrice);
+    EXPECT_EQ(c.price < once && !(c.price < twice), c.fused)
+        << "seed " << c.seed << ": the case no longer sits between the two limits";
+    GameState plain = market;
+    test::LiteralWeekSales(plain);
+    for (const ScoringVersion version : ScoringVersionsHere()) {
+      SCOPED_TRACE(testing::Message() << version.Name() << ", seed " << c.seed << ", price "
+                                      << c.price << " in " << c.minPrice << ".." << c.maxPrice);
+      GameState s = market;
+      Sales(s, version);
+      EXPECT_EQ(s.Games[1].WeekSales, plain.Games[1].WeekSales);
+      fusedHere |= version.Code() != ScoringCode::kPortable;
+    }
+  }
+  if (!fusedHere)
+    GTEST_SKIP() << "this processor has no version of the scoring built with a fused "
+                    "multiply-add; only the portable one was compared";
 }
 
 // Each buyer test of the shared scoring against the plain comparison it stands for, on
@@ -431,24 +430,28 @@ TEST(BuyerTests, EachTestIsThePlainComparison) {
     g.Price = edge ? static_cast<int32_t>(b.priceLimit) : static_cast<int32_t>(r.R() * 70);
     g.Quality = static_cast<int16_t>(i % 3 - 1);
     g.Tech = static_cast<int16_t>(r.R() * 120);
-    const uint64_t bugNumber = r.Next();
-    g.BugFactor = edge ? Random::ToRF(bugNumber) : r.RF() * 1.2f - 0.1f;
+    const uint64_t bugInput = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(i + 1);
+    g.BugFactor = edge ? Random::ToRF(Random::Mix(bugInput)) : r.RF() * 1.2f - 0.1f;
     g.Rating = static_cast<int16_t>(i % 7);
-    const BuyerTestPoints p = TestPoints(b, ViewOf(state, g), bugNumber, t);
+    const BuyerView view = ViewOf(state, g);
+    int32_t p[kBuyerTestCount] = {};
+    ForEachTest<true, false>(TasteLanesOf(b, t), GameLanesOf(view, b),
+                             WeightLanesOf<float, int32_t>(t), BugDrawOf<int32_t>(bugInput),
+                             [&p](int test, int32_t points) { p[test] = points; });
+    const float bugFraction = Random::ToRF(Random::Mix(bugInput));
     auto genre = [&t](bool up, float share, float threshold) {
       return (up ? share > threshold : share < threshold) ? t.SGenre : 0;
     };
     SCOPED_TRACE(testing::Message() << "case " << i);
-    ASSERT_EQ(p.action, genre(b.actionUp, g.Action, b.action));
-    ASSERT_EQ(p.logic, genre(b.logicUp, g.Logic, b.logic));
-    ASSERT_EQ(p.strategy, genre(b.strategyUp, g.Strategy, b.strategy));
-    ASSERT_EQ(p.publisher, state.Publishers[g.Publisher].Reputation > b.publisher ? 3 : 0);
-    ASSERT_EQ(p.price, g.Price < b.priceLimit ? 5 : 0);
-    ASSERT_EQ(p.quality, g.Quality > b.quality ? 7 : 0);
-    ASSERT_EQ(p.tech, static_cast<double>(g.Tech) / state.MaxTech > b.tech ? 11 : 0);
-    ASSERT_EQ(p.bugs, Random::ToRF(bugNumber) > g.BugFactor ? 13 : 0);
-    ASSERT_EQ(p.rating, Int(b.ratingWeight * g.Rating * t.SRating));
-    ASSERT_EQ(ScoreGame(b, ViewOf(state, g), bugNumber, t), Clamp16(p.Sum()));
+    ASSERT_EQ(p[kTestAction], genre(b.actionUp, g.Action, b.action));
+    ASSERT_EQ(p[kTestLogic], genre(b.logicUp, g.Logic, b.logic));
+    ASSERT_EQ(p[kTestStrategy], genre(b.strategyUp, g.Strategy, b.strategy));
+    ASSERT_EQ(p[kTestPublisher], state.Publishers[g.Publisher].Reputation > b.publisher ? 3 : 0);
+    ASSERT_EQ(p[kTestPrice], g.Price < b.priceLimit ? 5 : 0);
+    ASSERT_EQ(p[kTestQuality], g.Quality > b.quality ? 7 : 0);
+    ASSERT_EQ(p[kTestTechnology], static_cast<double>(g.Tech) / state.MaxTech > b.tech ? 11 : 0);
+    ASSERT_EQ(p[kTestBugs], bugFraction > g.BugFactor ? 13 : 0);
+    ASSERT_EQ(p[kTestRating], Int(b.ratingWeight * g.Rating * t.SRating));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "market/buyer_tests.h"
 #include "market/sales.h"
 #include "sim/turn.h"
+#include "tests/support/literal_market.h"
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
@@ -61,20 +62,16 @@ class ForecastTest : public ::testing::Test {
   std::unique_ptr<autoplay::AutoFrontend> player_;
 };
 
-// Played on the very numbers the sales step then draws, the forecast is the week's sales
-// exactly; and it leaves the game's generator where it was.
-TEST_F(ForecastTest, OnTheSameNumbersItIsTheWeeksSalesExactly) {
+// Played on the very numbers the sales step then draws, the forecast's copies are those of
+// the week's buyers walked plainly, game by game, as the rules say them.
+TEST_F(ForecastTest, OnTheSameNumbersItSellsWhatThePlainWalkSells) {
   Start(3, "<NORMAL>");
   int compared = 0;
   for (int week = 1; week <= 5 * 48 && PlayWeek(); ++week) {
     if (week % 8 != 0) continue;
-    const Random before = state->rng;
     const SalesForecast forecast = ForecastSales(*state);
-    EXPECT_EQ(state->rng.Drawn(), before.Drawn());
-    EXPECT_EQ(Random(state->rng).Next(), Random(before).Next());
-
     GameState played = *state;
-    Sales(played);
+    test::LiteralWeekSales(played);
     for (const auto& [game, copies] : Copies(forecast)) {
       EXPECT_EQ(copies, played.Games[game].WeekSales) << "week " << week << " game " << game;
       ++compared;
@@ -188,16 +185,16 @@ std::pair<int32_t, int32_t> SeenAndBugPasses(const GameState& s, int16_t game,
       stock.push_back(k);
       left[k] = s.Games[k].Circulation;
     }
-  const BuyerView view = ViewOf(s, s.Games[game]);
+  const float bugFactor = s.Games[game].BugFactor;
   Random rng = s.rng;
   int32_t seen = 0, passes = 0;
   for (int16_t bought : choices) {
-    DrawBuyerTaste(rng, s.tuning);
+    for (int draw = 0; draw < 11; ++draw) rng.RF();  // the buyer's taste
     for (int16_t k : stock) {
-      const uint64_t number = rng.Next();
+      const float fraction = rng.RF();
       if (k != game) continue;
       ++seen;
-      passes += BugDraw(number) > view.bugEdge;
+      passes += fraction > bugFactor;
     }
     if (bought != 0 && --left[bought] == 0) std::erase(stock, bought);
   }

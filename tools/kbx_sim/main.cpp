@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/game_folder.h"
+#include "market/scoring_choice.h"
 #include "tools/autoplay/play_game.h"
 #include "tools/autoplay/play_many.h"
 #include "tools/kbx_sim/chart.h"
@@ -91,6 +92,12 @@ int main(int argc, char** argv) {
     std::cout << "kbx-sim " << KBX_VERSION << "\n";
     return 0;
   }
+  const auto scoring = kbx::ScoringFromEnvironment(error);
+  if (!scoring) {
+    std::cerr << "kbx-sim: " << error << "\n";
+    return 2;
+  }
+  kbx::UseScoring(*scoring);
   const auto [folder, dataFolder] = GameFolders(*options, argv[0]);
   if (!fs::is_directory(folder)) {
     std::cerr << "kbx-sim: the folder " << folder.string() << " does not exist\n";

@@ -42,7 +42,11 @@ std::string HelpText() {
          "(seed,week,cash)\n"
          "  --chart FILE.png          draw the cash of all runs against time\n"
          "  --version                 show the version\n"
-         "  --help                    show this text\n";
+         "  --help                    show this text\n"
+         "\n"
+         "The environment variable KBX_SCORING (portable, avx2 or avx512) chooses the version\n"
+         "of the market's scoring; every version plays the same games. Default: the best one\n"
+         "the processor runs.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
