@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/table.h"
+
 namespace kbx {
 
 enum class Icon { kNone, kInformation, kWarning, kQuestion };
@@ -60,6 +62,9 @@ class Frontend {
                                       const std::vector<std::string>& rows) = 0;
   // The publisher's offer dialog; true when the player agrees. Closing refuses.
   virtual bool Offer(const OfferTerms& terms) = 0;
+  // A list shown as a table (rankings, the player's games, the Hall of Fame), until the
+  // player closes it.
+  virtual void ShowTable(const Table& table) = 0;
   // The month's magazine column, shown until the player closes it.
   virtual void ShowMagazine(std::string_view text) = 0;
   // The main window's date and cash labels.

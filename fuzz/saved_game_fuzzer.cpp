@@ -49,6 +49,7 @@ class WillingPlayer : public kbx::Frontend {
     return all;
   }
   bool Offer(const kbx::OfferTerms&) override { return true; }
+  void ShowTable(const kbx::Table&) override {}
   void ShowMagazine(std::string_view) override {}
   void ShowDate(std::string_view) override {}
   void ShowCash(std::string_view) override {}

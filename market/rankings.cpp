@@ -1,6 +1,7 @@
 #include "market/rankings.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/genre.h"
@@ -10,7 +11,6 @@ namespace kbx {
 namespace {
 
 constexpr int kPlaces = 10;
-constexpr std::string_view kCrLf = "\r\n";
 
 // The ten places of a ranking: the largest keys among the games that pass the filter, and
 // among equal keys the later game first. A key below -1 never takes a place.
@@ -30,44 +30,51 @@ std::vector<int16_t> Rank(const GameState& state, Key key, Filter passes) {
   return games;
 }
 
+// The cells are the pieces of a list's line, each as the line writes it; the blanks between
+// the pieces become the gaps between the columns.
+
 std::string Stars(int16_t rating) { return std::string(std::max<int16_t>(rating, 0), '*'); }
 
-// " Crc:12" while copies are left, " SOLD" afterwards. A circulation counts single copies,
-// so the number carries no "K".
+// "Crc:12" while copies are left, "SOLD" afterwards. A circulation counts single copies, so
+// the number carries no "K".
 std::string Circulation(const MarketGame& g) {
-  return g.Circulation != 0 ? " Crc:" + std::to_string(g.Circulation) : " SOLD";
+  return g.Circulation != 0 ? "Crc:" + std::to_string(g.Circulation) : "SOLD";
 }
 
 std::string Genre(const MarketGame& g) {
-  return " (" + GenreName(g.Action, g.Strategy, g.Logic) + ") ";
+  return "(" + GenreName(g.Action, g.Strategy, g.Logic) + ")";
 }
 
-// The line's start: Name(Developer/Publisher)- and a blank.
-std::string Head(const GameState& state, const MarketGame& g) {
-  return g.Name + "(" + std::string(DeveloperName(state, g.Developer)) + "/" +
-         std::string(PublisherName(state, g.Publisher)) + ")- ";
+// "(Developer/Publisher)-" after the game's name.
+std::string Firms(const GameState& state, const MarketGame& g) {
+  return "(" + std::string(DeveloperName(state, g.Developer)) + "/" +
+         std::string(PublisherName(state, g.Publisher)) + ")-";
 }
 
-std::string TakingsLine(const GameState& state, const MarketGame& g) {
-  return Head(state, g) + std::to_string(g.Takings) + Circulation(g) + Genre(g) + Stars(g.Rating);
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += kCrLf;
-    text += lines[i];
-  }
-  return text;
-}
+const TableColumn kGameColumn{"Game"};
+const TableColumn kFirmsColumn{"Developer/Publisher"};
+const TableColumn kCopiesLeftColumn{"Copies left", Align::kRight};
+const TableColumn kGenreColumn{"Genre"};
+const TableColumn kStarsColumn{"Stars"};
 
 template <typename Filter>
-std::string TakingsRanking(const GameState& state, Filter passes) {
-  std::vector<std::string> lines;
+Table TakingsRanking(const GameState& state, Filter passes) {
+  Table table{std::string(kTop10Title),
+              {},
+              {kGameColumn,
+               kFirmsColumn,
+               {"Takings", Align::kRight},
+               kCopiesLeftColumn,
+               kGenreColumn,
+               kStarsColumn},
+              {}};
   for (int16_t k : Rank(
-           state, [](const MarketGame& g) { return g.Takings; }, passes))
-    lines.push_back(TakingsLine(state, state.Games[k]));
-  return Join(lines);
+           state, [](const MarketGame& g) { return g.Takings; }, passes)) {
+    const MarketGame& g = state.Games[k];
+    table.rows.push_back({g.Name, Firms(state, g), std::to_string(g.Takings), Circulation(g),
+                          Genre(g), Stars(g.Rating)});
+  }
+  return table;
 }
 
 }  // namespace
@@ -82,48 +89,65 @@ std::string_view PublisherName(const GameState& state, int16_t publisher) {
   return state.Publishers[publisher].Name;
 }
 
-std::string Top10(const GameState& state) {
+Table Top10(const GameState& state) {
   return TakingsRanking(state, [](const MarketGame&) { return true; });
 }
 
-std::string Top10NBU(const GameState& state) {
+Table Top10NBU(const GameState& state) {
   return TakingsRanking(state, [](const MarketGame& g) { return g.Circulation > 0; });
 }
 
-std::string Top10Publisher(const GameState& state, int16_t publisher) {
+Table Top10Publisher(const GameState& state, int16_t publisher) {
   return TakingsRanking(state,
                         [publisher](const MarketGame& g) { return g.Publisher == publisher; });
 }
 
-std::string Top10BS(const GameState& state) {
-  std::vector<std::string> lines;
+Table Top10BS(const GameState& state) {
+  Table table{
+      std::string(kTop10Title),
+      {},
+      {kGameColumn, kFirmsColumn, {"Sold last week", Align::kRight}, kGenreColumn, kStarsColumn},
+      {}};
   for (int16_t k : Rank(
            state, [](const MarketGame& g) { return g.WeekSales; },
            [](const MarketGame& g) { return g.WeekSales > 0; })) {
     const MarketGame& g = state.Games[k];
-    lines.push_back(Head(state, g) + std::to_string(g.WeekSales) + Genre(g) + Stars(g.Rating));
+    table.rows.push_back(
+        {g.Name, Firms(state, g), std::to_string(g.WeekSales), Genre(g), Stars(g.Rating)});
   }
-  return Join(lines);
+  return table;
 }
 
-std::string GamesInformation(const GameState& state) {
-  std::vector<std::string> lines;
+void ShowRanking(const Table& ranking, Frontend& frontend) {
+  if (!ranking.rows.empty()) frontend.ShowTable(ranking);
+}
+
+Table GamesInformation(const GameState& state) {
+  Table table{std::string(kGamesInformationTitle),
+              {},
+              {kGameColumn,
+               {"Publisher"},
+               {"Earned", Align::kRight},
+               kCopiesLeftColumn,
+               kGenreColumn,
+               kStarsColumn},
+              {}};
   for (int16_t k = 1; k <= state.GameCount(); ++k) {
     const MarketGame& g = state.Games[k];
     if (g.Developer != 0) continue;
     const int32_t earned = ToInt32(static_cast<double>(g.Takings) * g.ProfitShare);
-    lines.push_back(g.Name + "(" + std::string(PublisherName(state, g.Publisher)) + ") - " +
-                    std::to_string(earned) + Circulation(g) + Genre(g) + Stars(g.Rating));
+    table.rows.push_back({g.Name, "(" + std::string(PublisherName(state, g.Publisher)) + ") -",
+                          std::to_string(earned), Circulation(g), Genre(g), Stars(g.Rating)});
   }
-  return Join(lines);
+  return table;
 }
 
 void ShowGamesInformation(const GameState& state, Frontend& frontend) {
-  const std::string text = GamesInformation(state);
-  if (text.empty())
+  const Table table = GamesInformation(state);
+  if (table.rows.empty())
     frontend.Message(kNoGamesMessage, kProgramTitle, Icon::kInformation);
   else
-    frontend.Message(text, kGamesInformationTitle, Icon::kNone);
+    frontend.ShowTable(table);
 }
 
 }  // namespace kbx

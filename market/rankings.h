@@ -1,35 +1,37 @@
-// The market's text lists: the top-ten rankings and the list of the player's own games.
-// Each returns the text to show; an empty text means there is nothing to show.
+// The market's lists: the top-ten rankings and the list of the player's own games, each a
+// table whose cells are the pieces of the list's lines.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "core/table.h"
 
 namespace kbx {
 
-// Title of every ranking's message box.
+// Title of every ranking's window.
 inline constexpr std::string_view kTop10Title = "Top 10";
 // Title and empty-list message of the player's games.
 inline constexpr std::string_view kGamesInformationTitle = "Games information";
 inline constexpr std::string_view kNoGamesMessage = "You have no games!";
 
 // "Top 10 All": every game by takings.
-std::string Top10(const GameState& state);
+Table Top10(const GameState& state);
 // "Top 10 Not Bought Up": the games with copies left, by takings.
-std::string Top10NBU(const GameState& state);
+Table Top10NBU(const GameState& state);
 // "Top 10 Best Sales": the games that sold last week, by copies sold.
-std::string Top10BS(const GameState& state);
+Table Top10BS(const GameState& state);
 // The games of publisher `publisher` (1..10), by takings.
-std::string Top10Publisher(const GameState& state, int16_t publisher);
+Table Top10Publisher(const GameState& state, int16_t publisher);
+// Shows a ranking; a ranking where no game has a place shows nothing at all.
+void ShowRanking(const Table& ranking, Frontend& frontend);
 
 // "Information": the player's games in the order they came out, with what each has earned the
-// firm. Empty when the player has no games on the market.
-std::string GamesInformation(const GameState& state);
-// The "Information" command: the player's games in a box titled "Games information", or
+// firm. No rows when the player has no games on the market.
+Table GamesInformation(const GameState& state);
+// The "Information" command: the player's games in a table titled "Games information", or
 // "You have no games!" when there are none.
 void ShowGamesInformation(const GameState& state, Frontend& frontend);
 

@@ -1,6 +1,5 @@
 #include "sim/hall_of_fame.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,14 +14,6 @@ namespace {
 std::string NameKey(int place) { return "HOF" + std::to_string(place) + "N"; }
 std::string CashKey(int place) { return "HOF" + std::to_string(place) + "M"; }
 
-// The letters of a UTF-8 text: every byte but those that continue a letter.
-size_t Letters(const std::string& text) {
-  size_t letters = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
-  return letters;
-}
-
 }  // namespace
 
 bool IsHallOfFameWeek(const GameState& state) {
@@ -31,28 +22,17 @@ bool IsHallOfFameWeek(const GameState& state) {
   return year != 0 && static_cast<double>(state.curDate.Year) == year;
 }
 
-std::string HallOfFameText(const GameState& state) {
+Table HallOfFameTable(const GameState& state) {
   const std::filesystem::path ini = IniPath(state);
   const std::string section = SkillSection(state);
-  // Three columns that line up in a font whose letters are all as wide: the places and the
-  // cash to the right, the names to the left, nine blanks after the longest name.
-  std::string names[kHallOfFamePlaces + 1], cashes[kHallOfFamePlaces + 1];
-  size_t nameWidth = 0, cashWidth = 0;
-  for (int i = 1; i <= kHallOfFamePlaces; ++i) {
-    names[i] = ReadValue(ini, section, NameKey(i));
-    cashes[i] = ReadValue(ini, section, CashKey(i));
-    nameWidth = std::max(nameWidth, Letters(names[i]));
-    cashWidth = std::max(cashWidth, Letters(cashes[i]));
-  }
-  const size_t placeWidth = std::to_string(kHallOfFamePlaces).size() + 1;
-  std::string text = "Congratulations! You've reached Y2K!";
-  for (int i = 1; i <= kHallOfFamePlaces; ++i) {
-    const std::string place = std::to_string(i) + ".";
-    text += "\r\n" + std::string(placeWidth - place.size(), ' ') + place + " " + names[i] +
-            std::string(nameWidth - Letters(names[i]) + 9 + cashWidth - Letters(cashes[i]), ' ') +
-            cashes[i];
-  }
-  return text;
+  Table table{"Hall Of Fame",
+              "Congratulations! You've reached Y2K!",
+              {{"Place", Align::kRight}, {"Player/Firm"}, {"Cash", Align::kRight}},
+              {}};
+  for (int i = 1; i <= kHallOfFamePlaces; ++i)
+    table.rows.push_back({std::to_string(i) + ".", ReadValue(ini, section, NameKey(i)),
+                          ReadValue(ini, section, CashKey(i))});
+  return table;
 }
 
 void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults) {
@@ -89,7 +69,7 @@ void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults) {
   if (!written)
     frontend.Message("The Hall of Fame could not be written to kbx.ini.\r\n" + error,
                      "Hall Of Fame", Icon::kWarning);
-  frontend.Message(HallOfFameText(state), "Hall Of Fame", Icon::kNone);
+  frontend.ShowTable(HallOfFameTable(state));
 }
 
 }  // namespace kbx

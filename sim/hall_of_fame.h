@@ -7,6 +7,7 @@
 #include "core/file_replace.h"
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "core/table.h"
 
 namespace kbx {
 
@@ -21,7 +22,8 @@ bool IsHallOfFameWeek(const GameState& state);
 // what it had, and the game goes on. `faults` lets a test make the writing fail.
 void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults = nullptr);
 
-// The list as shown: the congratulation and one line per place, read from kbx.ini.
-std::string HallOfFameText(const GameState& state);
+// The list as shown: the congratulation above a table with one row per place, read from
+// kbx.ini.
+Table HallOfFameTable(const GameState& state);
 
 }  // namespace kbx

@@ -127,7 +127,7 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   struct Ranking {
     const char* objectName;
     const char* caption;
-    std::string (*text)(const GameState&);
+    Table (*table)(const GameState&);
   };
   const Ranking rankings[] = {
       {"mnuTop10BS", "Top 10 Best Sales", &Top10BS},
@@ -137,8 +137,9 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   for (const Ranking& ranking : rankings) {
     QAction* item = topMenu_->addAction(ranking.caption);
     item->setObjectName(ranking.objectName);
-    auto* text = ranking.text;
-    connect(item, &QAction::triggered, this, [this, text] { ShowRanking(text(state_)); });
+    auto* table = ranking.table;
+    connect(item, &QAction::triggered, this,
+            [this, table] { ShowRanking(table(state_), frontend_); });
   }
   publishersMenu_ = topMenu_->addMenu("Publishers");
   publishersMenu_->setObjectName("mnuPubs");
@@ -308,16 +309,12 @@ QMenu* MainForm::BuildTopMenu() {
     QAction* item = publishersMenu_->addAction(MenuText(state_.Publishers[k].Name));
     item->setObjectName(QString("mnuPub%1").arg(k));
     connect(item, &QAction::triggered, this,
-            [this, k] { ShowRanking(Top10Publisher(state_, static_cast<int16_t>(k))); });
+            [this, k] { ShowRanking(Top10Publisher(state_, static_cast<int16_t>(k)), frontend_); });
   }
   return topMenu_;
 }
 
 void MainForm::TopMenuCommand() { BuildTopMenu()->exec(QCursor::pos()); }
-
-void MainForm::ShowRanking(const std::string& text) {
-  if (!text.empty()) frontend_.Message(text, kTop10Title, Icon::kNone);
-}
 
 void MainForm::InformationCommand() { ShowGamesInformation(state_, frontend_); }
 

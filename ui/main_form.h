@@ -68,7 +68,6 @@ class MainForm : public QWidget {
   void ForecastCommand();
   void HelpCommand();
   void ShowExpoSchedule();
-  void ShowRanking(const std::string& text);
   void EndGame();
 
   GameState& state_;

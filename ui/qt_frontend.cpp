@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include "ui/main_form.h"
 #include "ui/publisher_form.h"
 #include "ui/select_form.h"
+#include "ui/table_form.h"
 #include "ui/wait_form.h"
 
 namespace kbx::ui {
@@ -51,8 +51,7 @@ QMessageBox::Icon BoxIcon(Icon icon) {
 }
 
 // A long text in a window of its own that scrolls, with an OK button.
-void ShowScrollingText(QWidget* parent, const QString& title, const QString& text,
-                       bool fixedPitch = false) {
+void ShowScrollingText(QWidget* parent, const QString& title, const QString& text) {
   QDialog dialog(parent);
   dialog.setObjectName("LongMessage");
   dialog.setWindowTitle(title);
@@ -63,23 +62,12 @@ void ShowScrollingText(QWidget* parent, const QString& title, const QString& tex
   view->setObjectName("Text1");
   view->setReadOnly(true);
   view->setLineWrapMode(QPlainTextEdit::NoWrap);
-  if (fixedPitch) view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   layout->addWidget(view);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout->addWidget(buttons);
   buttons->button(QDialogButtonBox::Ok)->setFocus();
   dialog.resize(560, 420);
-  if (fixedPitch) {
-    // A short table is shown whole: the window takes the size of its lines.
-    const QFontMetrics metrics(view->font());
-    const QStringList lines = text.split('\n');
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    dialog.resize(
-        std::clamp(widest + 60, 300, 1000),
-        std::clamp(static_cast<int>(lines.size()) * metrics.lineSpacing() + 110, 200, 700));
-  }
   dialog.exec();
 }
 
@@ -103,11 +91,8 @@ QWidget* QtFrontend::DialogParent() const {
 }
 
 void QtFrontend::Message(std::string_view text, std::string_view title, Icon icon) {
-  // Columns lined up with blanks (the Hall of Fame) line up only where every letter is as
-  // wide as the next, and only on lines that are never wrapped.
-  const bool columns = text.find("   ") != std::string_view::npos;
-  if (columns || NeedsScrollingWindow(text)) {
-    ShowScrollingText(DialogParent(), Title(title), PlainText(text), columns);
+  if (NeedsScrollingWindow(text)) {
+    ShowScrollingText(DialogParent(), Title(title), PlainText(text));
     return;
   }
   QMessageBox box(BoxIcon(icon), Title(title), PlainText(text), QMessageBox::Ok, DialogParent());
@@ -146,6 +131,11 @@ std::vector<int> QtFrontend::ChooseRows(Ask, std::string_view caption,
   SelectForm form(state_, Q(caption), rows, DialogParent());
   form.exec();
   return form.ChosenRows();
+}
+
+void QtFrontend::ShowTable(const Table& table) {
+  TableForm form(table, DialogParent());
+  form.exec();
 }
 
 bool QtFrontend::Offer(const OfferTerms& terms) {

@@ -1,5 +1,5 @@
 // The Qt face of the Frontend: message boxes, the input box, the selection list, the
-// publisher's offer, the magazine, the wait box and the main window's labels.
+// publisher's offer, the tables, the magazine, the wait box and the main window's labels.
 #pragma once
 
 #include <QPointer>
@@ -30,6 +30,7 @@ class QtFrontend : public Frontend {
   std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                               const std::vector<std::string>& rows) override;
   bool Offer(const OfferTerms& terms) override;
+  void ShowTable(const Table& table) override;
   void ShowMagazine(std::string_view text) override;
   void ShowDate(std::string_view text) override;
   void ShowCash(std::string_view text) override;

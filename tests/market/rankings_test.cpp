@@ -39,34 +39,67 @@ class RankingsTest : public testing::Test {
   GameState s;
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  if (text.empty()) return lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
+using Rows = std::vector<std::vector<std::string>>;
+
+std::vector<std::string> Headers(const Table& table) {
+  std::vector<std::string> headers;
+  for (const TableColumn& column : table.columns) headers.push_back(column.header);
+  return headers;
 }
 
-std::string Names(const std::string& text) {
+// The games' names, the first cell of every row.
+std::string Names(const Table& table) {
   std::string names;
-  for (const std::string& line : Lines(text)) names += line.substr(0, line.find('(')) + " ";
+  for (const std::vector<std::string>& row : table.rows) names += row.at(0) + " ";
   return names;
 }
 
-TEST_F(RankingsTest, LinesReadAsThePlayerSeesThem) {
+TEST_F(RankingsTest, EachCellHoldsOnePieceOfTheLine) {
   Add("Alpha", 900).WeekSales = 7;
   Add("Omega", 25, 0).Rating = 0;
   s.Games[2].Developer = 3;
   s.Games[2].Publisher = 5;
   s.Games[2].WeekSales = 2;
-  EXPECT_EQ(Top10(s),
-            "Alpha(Beta/Gamma)- 900 Crc:12 (Shooter) ***\r\n"
-            "Omega(Rival/Pub5)- 25 SOLD (Shooter) ");
-  EXPECT_EQ(Top10BS(s), "Alpha(Beta/Gamma)- 7 (Shooter) ***\r\nOmega(Rival/Pub5)- 2 (Shooter) ");
-  EXPECT_EQ(Top10Publisher(s, 5), "Omega(Rival/Pub5)- 25 SOLD (Shooter) ");
-  EXPECT_EQ(GamesInformation(s), "Alpha(Gamma) - 450 Crc:12 (Shooter) ***");
+  // The line "Alpha(Beta/Gamma)- 900 Crc:12 (Shooter) ***" in its pieces; the blanks between
+  // them are the gaps between the columns.
+  EXPECT_EQ(Top10(s).rows, (Rows{{"Alpha", "(Beta/Gamma)-", "900", "Crc:12", "(Shooter)", "***"},
+                                 {"Omega", "(Rival/Pub5)-", "25", "SOLD", "(Shooter)", ""}}));
+  EXPECT_EQ(Top10BS(s).rows, (Rows{{"Alpha", "(Beta/Gamma)-", "7", "(Shooter)", "***"},
+                                   {"Omega", "(Rival/Pub5)-", "2", "(Shooter)", ""}}));
+  EXPECT_EQ(Top10Publisher(s, 5).rows,
+            (Rows{{"Omega", "(Rival/Pub5)-", "25", "SOLD", "(Shooter)", ""}}));
+  EXPECT_EQ(GamesInformation(s).rows,
+            (Rows{{"Alpha", "(Gamma) -", "450", "Crc:12", "(Shooter)", "***"}}));
+}
+
+TEST_F(RankingsTest, HeadersNameEveryColumnAndNumbersAlignRight) {
+  Add("Alpha", 900).WeekSales = 7;
+  const std::vector<std::string> takings = {
+      "Game", "Developer/Publisher", "Takings", "Copies left", "Genre", "Stars"};
+  struct Case {
+    Table table;
+    std::string title;
+    std::vector<std::string> headers;
+  } cases[] = {
+      {Top10(s), "Top 10", takings},
+      {Top10NBU(s), "Top 10", takings},
+      {Top10Publisher(s, 2), "Top 10", takings},
+      {Top10BS(s), "Top 10", {"Game", "Developer/Publisher", "Sold last week", "Genre", "Stars"}},
+      {GamesInformation(s),
+       "Games information",
+       {"Game", "Publisher", "Earned", "Copies left", "Genre", "Stars"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.table.title, c.title);
+    EXPECT_EQ(Headers(c.table), c.headers) << c.title;
+    ASSERT_EQ(c.table.rows.size(), 1u) << c.title;
+    ASSERT_EQ(c.table.rows[0].size(), c.table.columns.size()) << c.title;
+    for (size_t i = 0; i < c.table.columns.size(); ++i) {
+      const bool number = c.table.rows[0][i].find_first_of("0123456789") != std::string::npos;
+      EXPECT_EQ(c.table.columns[i].align, number ? Align::kRight : Align::kLeft)
+          << c.title << ": " << c.headers[i];
+    }
+  }
 }
 
 TEST_F(RankingsTest, EqualKeysPutTheLaterGameFirst) {
@@ -86,43 +119,56 @@ TEST_F(RankingsTest, EachRankingFiltersItsGames) {
   EXPECT_EQ(Names(Top10NBU(s)), "Quiet Other ");
   EXPECT_EQ(Names(Top10BS(s)), "Sold ");
   EXPECT_EQ(Names(Top10Publisher(s, 7)), "Other ");
-  EXPECT_EQ(Top10Publisher(s, 9), "");
+  EXPECT_TRUE(Top10Publisher(s, 9).rows.empty());
 }
 
-TEST_F(RankingsTest, NothingToShowGivesEmptyTexts) {
-  EXPECT_EQ(Top10(s), "");
-  EXPECT_EQ(Top10NBU(s), "");
-  EXPECT_EQ(Top10BS(s), "");
-  EXPECT_EQ(Top10Publisher(s, 1), "");
-  EXPECT_EQ(GamesInformation(s), "");
+TEST_F(RankingsTest, NothingToShowGivesNoRows) {
+  EXPECT_TRUE(Top10(s).rows.empty());
+  EXPECT_TRUE(Top10NBU(s).rows.empty());
+  EXPECT_TRUE(Top10BS(s).rows.empty());
+  EXPECT_TRUE(Top10Publisher(s, 1).rows.empty());
+  EXPECT_TRUE(GamesInformation(s).rows.empty());
   Add("Rival game", 300).Developer = 3;  // none of the player's, none sold last week
-  EXPECT_EQ(GamesInformation(s), "");
-  EXPECT_EQ(Top10BS(s), "");
+  EXPECT_TRUE(GamesInformation(s).rows.empty());
+  EXPECT_TRUE(Top10BS(s).rows.empty());
+}
+
+TEST_F(RankingsTest, ARankingWithNoGameShowsNothingAtAll) {
+  test::ScriptedFrontend ui;
+  ShowRanking(Top10BS(s), ui);  // no copies sold last week
+  EXPECT_TRUE(ui.log.empty());
+  Add("Alpha", 900);
+  ShowRanking(Top10(s), ui);
+  ASSERT_EQ(ui.tables.size(), 1u);
+  EXPECT_EQ(ui.tables[0].title, "Top 10");
+  EXPECT_EQ(Names(ui.tables[0]), "Alpha ");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(RankingsTest, AllSoldOut) {
   for (int k = 1; k <= 4; ++k) Add("G" + std::to_string(k), 100 * k, 0);
-  EXPECT_EQ(Top10NBU(s), "");
-  const std::vector<std::string> lines = Lines(Top10(s));
-  ASSERT_EQ(lines.size(), 4u);
-  for (const std::string& line : lines) EXPECT_NE(line.find(" SOLD ("), std::string::npos) << line;
+  EXPECT_TRUE(Top10NBU(s).rows.empty());
+  const Rows rows = Top10(s).rows;
+  ASSERT_EQ(rows.size(), 4u);
+  for (const std::vector<std::string>& row : rows) EXPECT_EQ(row[3], "SOLD") << row[0];
 }
 
-TEST_F(RankingsTest, AtMostTenLines) {
+TEST_F(RankingsTest, AtMostTenRows) {
   for (int k = 1; k <= 15; ++k) Add("G" + std::to_string(k), 10 * k).WeekSales = k;
   EXPECT_EQ(Names(Top10(s)), "G15 G14 G13 G12 G11 G10 G9 G8 G7 G6 ");
-  EXPECT_EQ(Lines(Top10NBU(s)).size(), 10u);
-  EXPECT_EQ(Lines(Top10BS(s)).size(), 10u);
-  EXPECT_EQ(Lines(Top10Publisher(s, 2)).size(), 10u);
-  EXPECT_EQ(Lines(GamesInformation(s)).size(), 15u);  // the player's list is not a ranking
+  EXPECT_EQ(Top10NBU(s).rows.size(), 10u);
+  EXPECT_EQ(Top10BS(s).rows.size(), 10u);
+  EXPECT_EQ(Top10Publisher(s, 2).rows.size(), 10u);
+  EXPECT_EQ(GamesInformation(s).rows.size(), 15u);  // the player's list is not a ranking
 }
 
 TEST_F(RankingsTest, InformationListsThePlayersGamesInOrder) {
   Add("First", 25);  // 25 x 0.5 = 12.5: halves go to the even neighbour
   Add("Theirs", 999).Developer = 3;
   Add("Second", 27, 0).ProfitShare = 0.25f;  // 6.75
-  EXPECT_EQ(GamesInformation(s),
-            "First(Gamma) - 12 Crc:12 (Shooter) ***\r\nSecond(Gamma) - 7 SOLD (Shooter) ***");
+  EXPECT_EQ(GamesInformation(s).rows,
+            (Rows{{"First", "(Gamma) -", "12", "Crc:12", "(Shooter)", "***"},
+                  {"Second", "(Gamma) -", "7", "SOLD", "(Shooter)", "***"}}));
 }
 
 TEST_F(RankingsTest, TheInformationCommandShowsTheListOrSaysThereIsNone) {
@@ -131,20 +177,21 @@ TEST_F(RankingsTest, TheInformationCommandShowsTheListOrSaysThereIsNone) {
   ShowGamesInformation(s, ui);
   Add("Mine", 40);
   ShowGamesInformation(s, ui);
-  ASSERT_EQ(ui.messages.size(), 2u);
+  ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "You have no games!");
   EXPECT_EQ(ui.messages[0].title, kProgramTitle);
   EXPECT_EQ(ui.messages[0].icon, Icon::kInformation);
-  EXPECT_EQ(ui.messages[1].text, GamesInformation(s));
-  EXPECT_EQ(ui.messages[1].title, "Games information");
-  EXPECT_EQ(ui.messages[1].icon, Icon::kNone);
+  ASSERT_EQ(ui.tables.size(), 1u);
+  EXPECT_EQ(ui.tables[0].title, "Games information");
+  EXPECT_EQ(ui.tables[0].rows, GamesInformation(s).rows);
+  EXPECT_EQ(ui.MessageTitles(), (std::vector<std::string>{"kbx", "Games information"}));
 }
 
 TEST_F(RankingsTest, UnknownFirmsShowNoName) {
   MarketGame& g = Add("Stray", 10);
   g.Developer = 42;
   g.Publisher = -3;
-  EXPECT_EQ(Top10(s), "Stray(/)- 10 Crc:12 (Shooter) ***");
+  EXPECT_EQ(Top10(s).rows[0][1], "(/)-");
 }
 
 }  // namespace

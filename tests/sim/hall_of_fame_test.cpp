@@ -79,19 +79,30 @@ TEST_F(HallOfFameTest, NoPlaceLeavesTheFileUntouchedAndStillShowsTheList) {
   state_.CurCash = 100;  // equal to place 10 is not enough
   HallOfFame(state_, frontend_);
   EXPECT_EQ(folder_.Read("kbx.ini"), before);
-  ASSERT_EQ(frontend_.messages.size(), 1u);
-  EXPECT_EQ(frontend_.messages[0].title, "Hall Of Fame");
-  const std::string& text = frontend_.messages[0].text;
-  // Columns that line up: places and cash to the right, nine blanks after the longest name.
-  EXPECT_EQ(text.rfind("Congratulations! You've reached Y2K!\r\n 1. Holder1          1000\r\n", 0),
-            0u);
-  EXPECT_TRUE(text.ends_with("\r\n 9. Holder9           200\r\n10. Holder10          100")) << text;
+  EXPECT_TRUE(frontend_.messages.empty());
+  ASSERT_EQ(frontend_.tables.size(), 1u);
+  const Table& shown = frontend_.tables[0];
+  EXPECT_EQ(shown.title, "Hall Of Fame");
+  EXPECT_EQ(shown.heading, "Congratulations! You've reached Y2K!");
+  ASSERT_EQ(shown.columns.size(), 3u);
+  EXPECT_EQ(shown.columns[0].align, Align::kRight);  // places and cash line up on the right
+  EXPECT_EQ(shown.columns[2].align, Align::kRight);
+  ASSERT_EQ(shown.rows.size(), 10u);
+  EXPECT_EQ(shown.rows[0], (std::vector<std::string>{"1.", "Holder1", "1000"}));
+  EXPECT_EQ(shown.rows[9], (std::vector<std::string>{"10.", "Holder10", "100"}));
 }
 
-TEST_F(HallOfFameTest, NamesOutsideLatinLineUpByLetters) {
-  ASSERT_TRUE(WriteValue(folder_ / "kbx.ini", "<NORMAL>", "HOF2N", "Zoë/Ærø"));
-  const std::string text = HallOfFameText(state_);
-  EXPECT_NE(text.find("\r\n 2. Zoë/Ærø           900\r\n"), std::string::npos) << text;
+TEST_F(HallOfFameTest, TheListShowsThePlacesAfterTheEntryAsTheFileHasThem) {
+  ASSERT_TRUE(WriteValue(folder_ / "kbx.ini", "<NORMAL>", "HOF2N", "Zoë/<b>Ærø</b>"));
+  ASSERT_TRUE(WriteValue(folder_ / "kbx.ini", "<NORMAL>", "HOF9M", ""));  // damaged: shown empty
+  state_.CurCash = 950;
+  HallOfFame(state_, frontend_);
+  ASSERT_EQ(frontend_.tables.size(), 1u);
+  const Table& shown = frontend_.tables[0];
+  ASSERT_EQ(shown.rows.size(), 10u);
+  EXPECT_EQ(shown.rows[1], (std::vector<std::string>{"2.", "Ann/Acme", "950"}));
+  EXPECT_EQ(shown.rows[2], (std::vector<std::string>{"3.", "Zoë/<b>Ærø</b>", "900"}));
+  EXPECT_EQ(shown.rows[9], (std::vector<std::string>{"10.", "Holder9", ""}));
 }
 
 TEST_F(HallOfFameTest, EachDifficultyHasItsOwnList) {
@@ -124,11 +135,13 @@ TEST_F(HallOfFameTest, WriteFailureWarnsAndKeepsTheFile) {
   WriteFaults faults{1};
   HallOfFame(state_, frontend_, &faults);
   EXPECT_EQ(folder_.Read("kbx.ini"), before);
-  ASSERT_EQ(frontend_.messages.size(), 2u);
+  ASSERT_EQ(frontend_.messages.size(), 1u);
   EXPECT_EQ(frontend_.messages[0].icon, Icon::kWarning);
   EXPECT_NE(frontend_.messages[0].text.find("Hall of Fame could not be written"),
             std::string::npos);
-  EXPECT_EQ(frontend_.messages[1].title, "Hall Of Fame");
+  EXPECT_EQ(frontend_.MessageTitles(), (std::vector<std::string>{"Hall Of Fame", "Hall Of Fame"}));
+  ASSERT_EQ(frontend_.tables.size(), 1u);  // the list as it was
+  EXPECT_EQ(frontend_.tables[0].rows[0][1], "Holder1");
 }
 
 TEST_F(HallOfFameTest, AFailedFolderFlushAfterTheWriteIsNoWriteFailure) {
@@ -140,7 +153,7 @@ TEST_F(HallOfFameTest, AFailedFolderFlushAfterTheWriteIsNoWriteFailure) {
   ASSERT_NE(after, before);
   for (const int call : {count.calls - 1, count.calls}) {  // the folder's opening and fsync
     folder_.WriteRaw("kbx.ini", before);
-    frontend_.messages.clear();
+    frontend_ = ScriptedFrontend();
     state_.CurCash = 5000;
     WriteFaults faults{call};
     HallOfFame(state_, frontend_, &faults);

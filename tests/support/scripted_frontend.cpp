@@ -48,6 +48,11 @@ bool ScriptedFrontend::Offer(const OfferTerms& terms) {
   return TakeFront(offers, false);
 }
 
+void ScriptedFrontend::ShowTable(const Table& table) {
+  tables.push_back(table);
+  log.push_back("Table:" + table.title);
+}
+
 void ScriptedFrontend::ShowMagazine(std::string_view text) {
   magazines.emplace_back(text);
   log.push_back("Magazine");
@@ -61,7 +66,9 @@ void ScriptedFrontend::EndWait() {}
 
 std::vector<std::string> ScriptedFrontend::MessageTitles() const {
   std::vector<std::string> titles;
-  for (const ShownMessage& m : messages) titles.push_back(m.title);
+  for (const std::string& call : log)
+    for (const std::string_view kind : {"Message:", "Table:"})
+      if (call.starts_with(kind)) titles.push_back(call.substr(kind.size()));
   return titles;
 }
 

@@ -38,9 +38,10 @@ class ScriptedFrontend : public Frontend {
   std::vector<std::string> prompts;  // AskText prompts
   std::vector<AskedRows> askedRows;
   std::vector<OfferTerms> offered;
+  std::vector<Table> tables;
   std::vector<std::string> magazines;
   std::vector<std::string> confirmTexts;
-  std::vector<std::string> log;  // one line per call: "Message:Fired!", "Offer", ...
+  std::vector<std::string> log;  // one line per call: "Message:Fired!", "Table:Top 10", ...
   std::string date, cash, caption;
   int waits = 0;
 
@@ -51,6 +52,7 @@ class ScriptedFrontend : public Frontend {
   std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                               const std::vector<std::string>& rows) override;
   bool Offer(const OfferTerms& terms) override;
+  void ShowTable(const Table& table) override;
   void ShowMagazine(std::string_view text) override;
   void ShowDate(std::string_view text) override;
   void ShowCash(std::string_view text) override;
@@ -59,7 +61,7 @@ class ScriptedFrontend : public Frontend {
   void EndWait() override;
   void Repaint() override {}
 
-  // Titles of all messages shown, in order.
+  // Titles of all messages and tables shown, in the order they were shown.
   std::vector<std::string> MessageTitles() const;
 };
 

@@ -344,7 +344,8 @@ TEST_F(MainFormTest, RankingsAndInformationShowTheirTexts) {
   QTest::keyClick(form.get(), Qt::Key_I);
   ASSERT_EQ(ui.MessageTitles(),
             (std::vector<std::string>{"Top 10", "Top 10", "Games information"}));
-  EXPECT_TRUE(ui.messages[0].text.starts_with("Alpha(Acme/Pub One)- 900 Crc:12"));
+  ASSERT_EQ(ui.tables.size(), 3u);
+  EXPECT_EQ(ui.tables[0].rows.at(0).at(1), "(Acme/Pub One)-");
 }
 
 TEST_F(MainFormTest, DateLabelShowsTheExpoSchedule) {

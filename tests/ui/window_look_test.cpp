@@ -231,7 +231,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     Look(form.get(), window);
   }
   {
-    // The Hall of Fame, in the box the game shows it in.
+    // The Hall of Fame, in the window the game shows it in.
     ui::QtFrontend frontend(state);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [] {
@@ -243,7 +243,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     });
     watch.start(5);
     ASSERT_TRUE(WriteValue(IniPath(state), SkillSection(state), "HOF2N", kLongName));
-    frontend.Message(HallOfFameText(state), "Hall Of Fame", Icon::kNone);
+    frontend.ShowTable(HallOfFameTable(state));
   }
   {
     ui::SkillForm form(state, ui);

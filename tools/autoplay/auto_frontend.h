@@ -20,6 +20,7 @@ class AutoFrontend : public Frontend {
   std::vector<int> ChooseRows(Ask kind, std::string_view caption,
                               const std::vector<std::string>& rows) override;
   bool Offer(const OfferTerms& terms) override { return strategy_.Accept(state_, terms); }
+  void ShowTable(const Table&) override {}
   void ShowMagazine(std::string_view) override {}
   void ShowDate(std::string_view) override {}
   void ShowCash(std::string_view) override {}
