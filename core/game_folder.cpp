@@ -171,6 +171,7 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 // bin/ or games/ of the prefix whose share/kbx it is (that program reads and installs it).
 bool IsInstalledDataFolder(const fs::path& folder, const fs::path& dataFolder) {
   if (!dataFolder.empty() && SameFolder(folder, dataFolder)) return true;
+  if (folder.parent_path().filename() != "share") return false;
   const fs::path prefix = folder.parent_path().parent_path();
   return IsFile(prefix / "bin" / "kbx") || IsFile(prefix / "games" / "kbx");
 }

@@ -462,6 +462,14 @@ TEST_F(HomeInstall, EveryProgramThatReadsTheHomeInstallFindsTheSamePlayersFolder
   ASSERT_TRUE(folders.has_value()) << error;
   EXPECT_EQ(folders->folder, share);
   EXPECT_EQ(folders->formerFolder, fs::path());
+
+  // A program in bin/ beside an XDG_DATA_HOME that is no share/ folder installed nothing there.
+  fs::create_directories(root / "bin");
+  root.WriteRaw("bin/kbx", "program");
+  const std::optional<GameFolders> data = SetUpGameFolders(
+      GatherFolderFacts(root / "usr/bin", {}, (root / "data").c_str(), home.c_str()), &error);
+  ASSERT_TRUE(data.has_value()) << error;
+  EXPECT_EQ(data->folder, root / "data/kbx");
 }
 
 // A player of an earlier version kept everything in the install's folder. Their saved game, its
