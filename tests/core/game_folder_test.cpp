@@ -110,11 +110,11 @@ TEST(GameFolderRule, Table) {
 
 constexpr uid_t kNobody = 65534;
 
-// What `check` returns when an ordinary user runs it. Run by one, the tests call it here. Run
-// by the superuser, who may write anywhere, they hand `folder` and everything in it to the user
-// nobody and call it in a child process that has become nobody: the tests' program may sit in
-// a folder only the superuser can enter, so a program started as another user could not even
-// begin. nullopt when nobody cannot reach `folder` (a private temporary folder).
+// What `check` returns when an ordinary user runs it. Tests run by an ordinary user call it
+// here. Tests run by the superuser, who may write anywhere, hand `folder` and everything in it
+// to the user nobody and call it in a forked child that has become nobody: the test program
+// may sit in a folder only the superuser can enter, so a program started anew as another user
+// could not even begin. nullopt when nobody cannot reach `folder` (a private temporary folder).
 std::optional<std::string> AsOrdinaryUser(const fs::path& folder,
                                           const std::function<std::string()>& check) {
   if (geteuid() != 0) return check();
