@@ -1,11 +1,14 @@
 #include "ui/table_form.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +22,26 @@ namespace {
 Qt::Alignment CellAlignment(Align align) {
   return Qt::AlignVCenter | (align == Align::kRight ? Qt::AlignRight : Qt::AlignLeft);
 }
+
+// The look of the table: a blank's width more on either side of every cell's and header's
+// text, so a number that ends its column never runs into the word that starts the next, and
+// each header stays in line with its column.
+class WiderMargins : public QProxyStyle {
+ public:
+  WiderMargins(int padding, QObject* owner)
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), padding_(padding) {
+    setParent(owner);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_FocusFrameHMargin || metric == PM_HeaderMargin ? base + padding_ : base;
+  }
+
+ private:
+  int padding_;
+};
 
 // The size that shows the whole table without scroll bars.
 QSize WholeTable(const QTableWidget* view) {
@@ -56,6 +79,9 @@ TableForm::TableForm(const Table& table, QWidget* parent) : QDialog(parent) {
   view->setTextElideMode(Qt::ElideNone);
   view->setShowGrid(false);
   view->setAlternatingRowColors(true);
+  auto* look = new WiderMargins(view->fontMetrics().horizontalAdvance(QLatin1Char(' ')), this);
+  view->setStyle(look);
+  view->horizontalHeader()->setStyle(look);
   view->verticalHeader()->hide();
   view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   view->horizontalHeader()->setHighlightSections(false);

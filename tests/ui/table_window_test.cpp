@@ -100,17 +100,19 @@ TEST_F(TableWindowTest, ShowsHeaderAndCellsAsPlainTextInColumnsThatFit) {
 TEST_F(TableWindowTest, ATableTallerThanTheScreenScrollsInsideIt) {
   QSize size, screen;
   int rows = 0;
-  bool scrolls = false;
+  bool scrolls = false, top = false;
   NextWindow watcher([&](QWidget* window) {
     size = window->frameGeometry().size();
     screen = window->screen()->availableGeometry().size();
     const auto* view = window->findChild<QTableWidget*>("Table1");
     rows = view->rowCount();
     scrolls = view->verticalScrollBar()->isVisible();
+    top = view->verticalScrollBar()->value() == 0;
   });
   frontend.ShowTable(Ranking(500));
   EXPECT_EQ(rows, 500);
   EXPECT_TRUE(scrolls);
+  EXPECT_TRUE(top) << "the list opens at its first row";
   EXPECT_LE(size.height(), screen.height());
   EXPECT_LE(size.width(), screen.width());
 }
