@@ -35,7 +35,8 @@ constexpr std::string_view kUsage =
     "  --seed N      play a repeatable game: the same N gives the same game\n"
     "  --folder DIR  keep the settings, the Hall of Fame and the saved game in DIR\n"
     "                (default: the program's folder when it holds kbx.ini, else\n"
-    "                $XDG_DATA_HOME/kbx or ~/.local/share/kbx)\n"
+    "                $XDG_DATA_HOME/kbx or ~/.local/share/kbx, or its subfolder\n"
+    "                player when an install puts its data there)\n"
     "  --version     show the version and end\n"
     "  --help        show this help and end\n";
 
