@@ -1,14 +1,12 @@
 // A named pipe (or a device) in the place of a file the game reads never holds the game up:
 // the read comes back at once, as with a missing or unreadable file.
-#include <fcntl.h>
+#include "tests/support/named_pipe.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <string>
 
 #include "core/file_replace.h"
@@ -25,25 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-// Runs `read` while `pipe` is a named pipe no one writes. A read that waits for a writer is
-// the fault this looks for: after a generous while the pipe is opened for writing (again and
-// again, as long as the read keeps waiting), so that the read comes back and the test fails
-// instead of hanging.
-::testing::AssertionResult ComesBackWithoutAWriter(const fs::path& pipe,
-                                                   const std::function<void()>& read) {
-  std::future<void> done = std::async(std::launch::async, read);
-  if (done.wait_for(std::chrono::seconds(15)) == std::future_status::ready) {
-    done.get();
-    return ::testing::AssertionSuccess();
-  }
-  while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-    const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) close(fd);
-  }
-  done.get();
-  return ::testing::AssertionFailure() << "the read waited on the named pipe " << pipe;
-}
 
 // A game folder with the shipped files, a saved game and its history; the game to load into.
 GameState SavedGameFolder(const TempFolder& dir) {
@@ -114,7 +93,7 @@ TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
     GameState running = SavedGameFolder(dir);
     fs::remove(dir / c.file);
     ASSERT_EQ(mkfifo((dir / c.file).c_str(), 0600), 0);
-    EXPECT_TRUE(ComesBackWithoutAWriter(dir / c.file, [&] { c.read(dir, running); }));
+    EXPECT_TRUE(test::ComesBackWithoutAWriter(dir / c.file, [&] { c.read(dir, running); }));
     EXPECT_TRUE(fs::is_fifo(dir / c.file));  // nothing was written in its place
   }
 }
