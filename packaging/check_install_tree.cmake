@@ -1,6 +1,6 @@
 # Installs the build folder BUILD into the scratch folder TREE and checks what landed: every
-# file of a desktop application in its place, the programs' version, and the desktop entry and
-# AppStream data as the validators see them in the installed tree.
+# file of a desktop application in its place (the programs in BINDIR), the programs' version,
+# and the desktop entry and AppStream data as the validators see them in the installed tree.
 file(REMOVE_RECURSE ${TREE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${TREE}/usr
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -9,18 +9,20 @@ if(status)
 endif()
 
 set(usr ${TREE}/usr)
-foreach(file bin/kbx bin/kbx-sim share/kbx/kbx.ini share/kbx/names.ini share/kbx/countries.ini
+foreach(file ${BINDIR}/kbx ${BINDIR}/kbx-sim
+             share/kbx/kbx.ini share/kbx/names.ini share/kbx/countries.ini
              share/applications/${APP_ID}.desktop
              share/icons/hicolor/scalable/apps/${APP_ID}.svg
              share/metainfo/${APP_ID}.metainfo.xml
-             share/man/man6/kbx.6.gz share/man/man6/kbx-sim.6.gz)
+             share/man/man6/kbx.6.gz share/man/man6/kbx-sim.6.gz
+             share/doc/kbx/copyright share/doc/kbx/changelog.gz)
   if(NOT EXISTS ${usr}/${file})
     message(FATAL_ERROR "The install tree lacks ${file}")
   endif()
 endforeach()
 
 foreach(program kbx kbx-sim)
-  execute_process(COMMAND ${usr}/bin/${program} --version OUTPUT_VARIABLE version
+  execute_process(COMMAND ${usr}/${BINDIR}/${program} --version OUTPUT_VARIABLE version
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT version STREQUAL "${program} ${VERSION}")
     message(FATAL_ERROR "${program} --version says '${version}', not '${program} ${VERSION}'")

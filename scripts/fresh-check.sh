@@ -11,8 +11,10 @@
 # With --package it checks the Debian package (scripts/package.sh) instead: in the fresh root
 # `apt-get install ./kbx_*.deb` must install it with its dependencies; the installed kbx,
 # started offscreen by a user with an empty home, must make ~/.local/share/kbx/kbx.ini and
-# stay up; `kbx-sim --runs 2` must play from the installed data without writing anything; and
-# removing the package must leave the player's files alone.
+# stay up; `kbx-sim --runs 2` must play from the installed data without writing anything;
+# removing the package must leave the player's files alone; an upgrade from the package with
+# its programs in /usr/bin must leave nothing of it behind; and Debian's package checker,
+# lintian, must find no error and no warning in it (scripts/fresh-package-check.sh).
 #
 # The downloaded base root is kept in $KBX_FRESH_CACHE (default /var/cache/kbx-fresh-check) for
 # the next run; each run unpacks it into a new folder under $KBX_FRESH_WORK (default /var/tmp),
