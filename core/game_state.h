@@ -172,6 +172,23 @@ struct History {
   }
 };
 
+// What one employee did in a week's development step.
+struct StaffWork {
+  StaffMember member;       // as he was when he worked, his project included
+  int32_t points = 0;       // programming or design points added to his project
+  int32_t bugsMade = 0;     // a programmer's
+  int32_t bugsRemoved = 0;  // a tester's
+};
+
+// The development step of the last week played: one entry for every employee, in the order of
+// each collection at that moment. It draws no random number and the rules never read it.
+struct LastWeekWork {
+  CurDate week;
+  std::vector<StaffWork> programmers;
+  std::vector<StaffWork> designers;
+  std::vector<StaffWork> testers;
+};
+
 // Tables that the game counts from 1 keep an unused element 0, so that an index reads as in
 // the rules: Projects[1] is the first project, Publishers[10] the last publisher.
 struct GameState {
@@ -229,6 +246,10 @@ struct GameState {
   // the history changes nothing).
   History history;
   bool recordHistory = true;
+
+  // What the staff did in the last week played. The saved game does not hold it: after a load
+  // it is not known (nullopt) until a week has been played.
+  std::optional<LastWeekWork> lastWeekWork;
 
   // True while EndOfTurn runs; a second turn never starts inside a running one.
   bool turnRunning = false;

@@ -3,6 +3,7 @@
 #include "core/names.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
+#include "core/staff.h"
 #include "core/tuning.h"
 #include "core/tuning_check.h"
 
@@ -60,16 +61,6 @@ void DrawExpoDates(GameState& state) {
     }
   }
 }
-
-namespace {
-
-// Int(P × F) where P = Skill × factor is a 16-bit product; stopped at the 16-bit edges.
-int16_t PayFor(int16_t skill, int16_t factor, float f) {
-  const int16_t product = Clamp16(static_cast<int64_t>(skill) * factor);
-  return Clamp16(Int(static_cast<double>(product) * static_cast<double>(f)));
-}
-
-}  // namespace
 
 void AddPrg(GameState& state) {
   const Tuning& t = state.tuning;

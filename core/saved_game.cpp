@@ -410,6 +410,8 @@ bool LoadGame(GameState& state, std::string* error) {
   // The firm's history comes from its own file beside the save; without a sound one it starts
   // at the loaded week.
   LoadHistory(loaded, found, contents);
+  // The saved game does not say what the staff did in its last week.
+  loaded.lastWeekWork.reset();
   state = std::move(loaded);
   return true;
 }

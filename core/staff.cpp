@@ -4,6 +4,11 @@
 
 namespace kbx {
 
+int16_t PayFor(int16_t skill, int16_t factor, float f) {
+  const int16_t product = Clamp16(static_cast<int64_t>(skill) * factor);
+  return Clamp16(Int(static_cast<double>(product) * static_cast<double>(f)));
+}
+
 std::string StaffName(std::string_view name) {
   std::string clean(name);
   for (char& c : clean)

@@ -133,18 +133,36 @@ int32_t DesAnnounceCap(const GameState& state, const Project& project) {
 }
 
 void DevelopmentStep(GameState& state) {
+  // Each member's work is read off his project's points and bugs before and after it.
+  LastWeekWork work;
+  work.week = state.curDate;
   for (const std::string& text : state.Programmers) {
-    const StaffMember member = DecodeStaff(text);
-    if (Project* p = AssignedProject(state, member)) ProgrammerWorks(state, *p, member.Skill);
+    StaffWork& done = work.programmers.emplace_back(StaffWork{DecodeStaff(text)});
+    if (Project* p = AssignedProject(state, done.member)) {
+      const int32_t points = p->PrgDone;
+      const int32_t bugs = p->Bugs;
+      ProgrammerWorks(state, *p, done.member.Skill);
+      done.points = Clamp32(static_cast<int64_t>(p->PrgDone) - points);
+      done.bugsMade = Clamp32(static_cast<int64_t>(p->Bugs) - bugs);
+    }
   }
   for (const std::string& text : state.Designers) {
-    const StaffMember member = DecodeStaff(text);
-    if (Project* p = AssignedProject(state, member)) DesignerWorks(state, *p, member.Skill);
+    StaffWork& done = work.designers.emplace_back(StaffWork{DecodeStaff(text)});
+    if (Project* p = AssignedProject(state, done.member)) {
+      const int32_t points = p->DesDone;
+      DesignerWorks(state, *p, done.member.Skill);
+      done.points = Clamp32(static_cast<int64_t>(p->DesDone) - points);
+    }
   }
   for (const std::string& text : state.Testers) {
-    const StaffMember member = DecodeStaff(text);
-    if (Project* p = AssignedProject(state, member)) TesterWorks(state, *p, member.Skill);
+    StaffWork& done = work.testers.emplace_back(StaffWork{DecodeStaff(text)});
+    if (Project* p = AssignedProject(state, done.member)) {
+      const int32_t bugs = p->Bugs;
+      TesterWorks(state, *p, done.member.Skill);
+      done.bugsRemoved = Clamp32(static_cast<int64_t>(bugs) - p->Bugs);
+    }
   }
+  state.lastWeekWork = std::move(work);
 }
 
 int16_t BetaWeeksFromReply(const std::optional<std::string>& reply) {
@@ -184,6 +202,10 @@ void StageScan(GameState& state, Frontend& frontend) {
   }
 }
 
+int16_t QualityClass(const GameState& state, int32_t quality) {
+  return ToInt16(quality / 100.0 + static_cast<double>(state.tuning.KQual));
+}
+
 int16_t ReleaseProject(GameState& state, int16_t project) {
   if (state.GameCount() >= kMaxGames) return 0;
   const Project& p = state.Projects[project];
@@ -196,7 +218,7 @@ int16_t ReleaseProject(GameState& state, int16_t project) {
   g.Name = p.Name;
   g.Price = p.Price;
   g.Takings = 0;
-  g.Quality = ToInt16(p.Quality / 100.0 + static_cast<double>(state.tuning.KQual));
+  g.Quality = QualityClass(state, p.Quality);
   g.Tech = Clamp16(p.Tech);
   g.Publisher = p.Publisher;
   g.ProfitShare = p.ProfitShare;

@@ -74,6 +74,17 @@ int32_t RunningCosts(const GameState& state) {
   return Clamp32(state.tuning.TechCash + staff * state.tuning.Maintenance);
 }
 
+int32_t WeeklyWages(const GameState& state) {
+  int64_t wages = 0;
+  for (const auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
+    for (const std::string& text : *staff) wages += DecodeStaff(text).Pay;
+  return Clamp32(wages);
+}
+
+int16_t NextMaxTech(int16_t maxTech, int16_t techSpeed) {
+  return Clamp16(static_cast<int64_t>(maxTech) + techSpeed);
+}
+
 TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   if (state.turnRunning) return TurnResult::kNotStarted;
   TurnGuard guard(state);
@@ -106,7 +117,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   Spend(state, &BudgetTable::OtherLosses, cost);
 
   if (state.curDate.Week == 4) frontend.ShowMagazine(state.MagazineText);
-  state.MaxTech = Clamp16(static_cast<int64_t>(state.MaxTech) + state.tuning.TechSpeed);
+  state.MaxTech = NextMaxTech(state.MaxTech, state.tuning.TechSpeed);
   frontend.ShowCash(CashText(state.CurCash));
   if (IsHallOfFameWeek(state)) HallOfFame(state, frontend);
   if (state.recordHistory) RecordWeek(state);

@@ -34,4 +34,11 @@ void PayWages(GameState& state, Frontend& frontend);
 // The weekly running costs: TechCash plus Maintenance for every employee.
 int32_t RunningCosts(const GameState& state);
 
+// The wages of every employee for one week, as the turn pays them when the cash suffices.
+int32_t WeeklyWages(const GameState& state);
+
+// The technology ceiling after one more week: it grows by TechSpeed and stops at the edge of
+// its 16-bit field.
+int16_t NextMaxTech(int16_t maxTech, int16_t techSpeed);
+
 }  // namespace kbx

@@ -1,0 +1,102 @@
+#include "views/advice.h"
+
+#include <cmath>
+
+#include "core/staff.h"
+#include "sim/outlook.h"
+
+namespace kbx {
+
+namespace {
+
+std::string Weeks(int64_t n) { return std::to_string(n) + (n == 1 ? " week" : " weeks"); }
+std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
+
+using Rule = std::optional<std::string> (*)(const AdviceFacts&);
+
+std::optional<std::string> CashBeforeExhibition(const AdviceFacts& f) {
+  if (f.cashSafe) return std::nullopt;
+  const std::string lasts = f.cashWeeks == 0 ? std::string("The cash will not last the week")
+                                             : "The cash lasts about " + Weeks(f.cashWeeks);
+  if (f.weeksToExhibition) {
+    if (f.cashWeeks >= *f.weeksToExhibition) return std::nullopt;
+    return lasts + ", but " + f.exhibitionName + " is " + Weeks(*f.weeksToExhibition) +
+           " away: let staff go or spend less until a contract pays.";
+  }
+  if (f.cashWeeks >= kShortCash) return std::nullopt;
+  return lasts + " at this week's costs: let staff go or spend less.";
+}
+
+std::optional<std::string> ProjectWithNobody(const AdviceFacts& f) {
+  if (f.projectsWithNobody.empty()) return std::nullopt;
+  return "Nobody works on " + f.projectsWithNobody.front() +
+         ": it makes no progress until you give it programmers and designers.";
+}
+
+std::optional<std::string> StockFailsQuality(const AdviceFacts& f) {
+  for (const StockGameShares& g : f.stock)
+    if (g.qualityShare && *g.qualityShare < kAlmostNoBuyers)
+      return g.name + " passes " + Percent(*g.qualityShare) +
+             " of the buyers' quality tests: its quality is below their mark, so it hardly "
+             "sells. Spend more on quality in the next project.";
+  return std::nullopt;
+}
+
+std::optional<std::string> StockFailsPrice(const AdviceFacts& f) {
+  for (const StockGameShares& g : f.stock)
+    if (g.priceShare && *g.priceShare < kAlmostNoBuyers)
+      return "The price of " + g.name + " passes only " + Percent(*g.priceShare) +
+             " of the buyers' price tests: weigh the price of the next offer.";
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadyGameWaits(const AdviceFacts& f) {
+  if (f.readyGames.empty() || !f.weeksToExhibition || *f.weeksToExhibition <= kLongWait)
+    return std::nullopt;
+  return f.readyGames.front() + " is ready, but " + f.exhibitionName + " is " +
+         Weeks(*f.weeksToExhibition) +
+         " away, and its technology ages every week: start the next project meanwhile.";
+}
+
+struct Entry {
+  AdviceKind kind;
+  Rule rule;
+};
+
+// The rules, most urgent first.
+constexpr Entry kRules[] = {
+    {AdviceKind::kCashBeforeExhibition, CashBeforeExhibition},
+    {AdviceKind::kProjectWithNobody, ProjectWithNobody},
+    {AdviceKind::kStockFailsQuality, StockFailsQuality},
+    {AdviceKind::kStockFailsPrice, StockFailsPrice},
+    {AdviceKind::kReadyGameWaits, ReadyGameWaits},
+};
+
+}  // namespace
+
+Advice PickAdvice(const AdviceFacts& facts) {
+  for (const Entry& entry : kRules)
+    if (std::optional<std::string> text = entry.rule(facts)) return {entry.kind, std::move(*text)};
+  return {AdviceKind::kNothing, "Nothing needs you this week."};
+}
+
+AdviceFacts AdviceFactsOf(const GameState& state) {
+  AdviceFacts facts;
+  const CashRunway runway = EstimateRunway(state);
+  facts.cashSafe = runway.safe;
+  facts.cashWeeks = runway.weeks;
+  if (const std::optional<NextExhibition> next = FindNextExhibition(state)) {
+    facts.weeksToExhibition = next->weeksAway;
+    facts.exhibitionName = next->name;
+  }
+  for (int16_t i = 1; i <= state.ProjCount(); ++i) {
+    const Project& p = state.Projects[i];
+    if (p.Stage == kStageReady) facts.readyGames.push_back(p.Name);
+    if (p.Stage != kStageDeveloping && p.Stage != kStageContract) continue;
+    const TeamPace pace = PaceOf(state, i);
+    if (pace.programming == 0 && pace.design == 0) facts.projectsWithNobody.push_back(p.Name);
+  }
+  return facts;
+}
+
+}  // namespace kbx

@@ -1,0 +1,60 @@
+// The one most useful sentence of the week for the main window, picked by a small table of
+// rules from plain figures. It draws no random number and changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace kbx {
+
+// The firm's own game in stock, with the shares of buyers whose tests it passes (from the
+// sales forecast).
+struct StockGameShares {
+  std::string name;
+  std::optional<double> priceShare;    // nullopt: not known
+  std::optional<double> qualityShare;  // nullopt: not known
+};
+
+struct AdviceFacts {
+  bool cashSafe = true;                      // the income covers the weekly costs
+  int32_t cashWeeks = 0;                     // when not safe: the weeks the cash lasts
+  std::optional<int32_t> weeksToExhibition;  // nullopt: no exhibition has a date
+  std::string exhibitionName;
+  std::vector<std::string> projectsWithNobody;  // in development or under contract, no staff
+  std::vector<std::string> readyGames;          // ready for announcement, waiting
+  std::vector<StockGameShares> stock;
+};
+
+enum class AdviceKind {
+  kNothing,
+  kCashBeforeExhibition,  // the cash runs out before the next exhibition (or soon)
+  kProjectWithNobody,
+  kStockFailsQuality,  // a game in stock passes almost no buyer's quality test
+  kStockFailsPrice,    // ... or price test
+  kReadyGameWaits,     // a finished game waits months for an exhibition
+};
+
+struct Advice {
+  AdviceKind kind = AdviceKind::kNothing;
+  std::string text;
+};
+
+// Below this share of buyers a test counts as passing almost nobody.
+inline constexpr double kAlmostNoBuyers = 0.05;
+// A ready game waits "months" when the next exhibition is more than this many weeks away.
+inline constexpr int32_t kLongWait = 4;
+// Without an exhibition date, the cash is short when it lasts fewer weeks than this.
+inline constexpr int32_t kShortCash = 8;
+
+// The first rule of the table that applies, in the order of AdviceKind.
+Advice PickAdvice(const AdviceFacts& facts);
+
+// The figures from the game as it stands; the stock's shares are left for the forecast to
+// fill (`stock` is empty).
+AdviceFacts AdviceFactsOf(const GameState& state);
+
+}  // namespace kbx

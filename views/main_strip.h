@@ -1,0 +1,20 @@
+// The texts of the main window's strip of what is coming: the next exhibition and the weeks
+// the cash lasts.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sim/outlook.h"
+
+namespace kbx {
+
+// "Next exhibition: Summer Show, 15-May-1980, in 6 weeks"; with none left this year the text
+// says so before naming next year's first.
+std::string NextExhibitionText(const std::optional<NextExhibition>& next);
+
+// "Cash lasts about 12 weeks: costs 1050$ a week, sales 60$ a week (last 4 weeks)", or "Cash:
+// safe ..." when the sales cover the costs.
+std::string RunwayText(const CashRunway& runway);
+
+}  // namespace kbx

@@ -1,0 +1,85 @@
+#include "views/new_project_marks.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/names.h"
+#include "core/numbers.h"
+#include "market/estimates.h"
+
+namespace kbx {
+
+namespace {
+
+// The project CreateProject would make of `input`, made in a state of its own that holds only
+// what the rule reads.
+std::optional<Project> ProjectAsDesigned(const GameState& state, const NewProjectInput& input) {
+  GameState copy;
+  copy.tuning = state.tuning;
+  copy.MaxTech = state.MaxTech;
+  copy.CurTech = state.CurTech;
+  copy.curDate = state.curDate;
+  copy.CurCash = std::numeric_limits<int32_t>::max();  // the marks show even for money not there
+  if (CreateProject(copy, input).project == 0) return std::nullopt;
+  return copy.Projects.back();
+}
+
+}  // namespace
+
+std::string PercentText(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
+
+NewProjectMarks MarksOfNewProject(const GameState& state, const NewProjectInput& input,
+                                  int16_t betaWeeks, int16_t rivalGame) {
+  NewProjectMarks marks;
+  marks.quality = FindQualityMark(state, input.quality);
+  if (rivalGame >= 1 && rivalGame <= state.GameCount())
+    marks.rivalTechShareNow = TechnologyPassShare(state.Games[rivalGame].Tech, state.MaxTech);
+  const std::optional<Project> project = ProjectAsDesigned(state, input);
+  if (!project) return marks;
+  const int16_t tech = Clamp16(project->Tech);
+  marks.techShareNow = TechnologyPassShare(tech, state.MaxTech);
+  marks.release = EstimateRelease(state, *project, PaceOf(state, 0), betaWeeks);
+  if (marks.release)
+    marks.techShareAtRelease =
+        TechnologyPassShare(tech, MaxTechForSalesIn(state, marks.release->weeks));
+  return marks;
+}
+
+std::vector<std::string> NewProjectMarkLines(const NewProjectMarks& marks, int16_t betaWeeks) {
+  std::vector<std::string> lines;
+  const QualityMark& q = marks.quality;
+  if (!q.quality) {
+    lines.push_back("Quality: no quality passes the buyers' quality test");
+  } else if (*q.quality == 0) {
+    lines.push_back("Quality: every game passes the buyers' quality test");
+  } else {
+    std::string line =
+        "Quality: the buyers' quality test passes from " + std::to_string(*q.quality) + "%";
+    if (q.money) line += " (" + CashText(*q.money) + ")";
+    line += q.reached ? "; this money reaches it" : "; this money does not reach it";
+    lines.push_back(line);
+  }
+
+  if (!marks.techShareNow) {
+    lines.push_back("Technology: cannot estimate (no technology ceiling)");
+    return lines;
+  }
+  std::string now =
+      "Technology test: passes " + PercentText(*marks.techShareNow) + " of buyers now";
+  if (marks.rivalTechShareNow) now += " (best rival " + PercentText(*marks.rivalTechShareNow) + ")";
+  lines.push_back(now);
+  if (!marks.release || !marks.techShareAtRelease) {
+    lines.push_back("At release: cannot estimate (no staff, or no exhibition date)");
+  } else {
+    const ReleaseEstimate& r = *marks.release;
+    std::string at = "At release, about " + DateText(r.date) + " (in " + std::to_string(r.weeks) +
+                     " weeks with the whole staff";
+    if (r.exhibition) at += ", signed at " + r.exhibition->name;
+    if (betaWeeks > 0) at += ", " + std::to_string(betaWeeks) + " weeks of testing";
+    at += "): " + PercentText(*marks.techShareAtRelease);
+    lines.push_back(at);
+  }
+  return lines;
+}
+
+}  // namespace kbx
