@@ -83,7 +83,7 @@ KBX_ALWAYS_INLINE To Convert(From v) {
 // --- Genre: with direction 0 a share passes below the buyer's threshold, with direction 1
 // above it; equality never passes. Share and threshold are both given signed (negated for
 // direction 1), so that one comparison serves both directions.
-inline float SignedShare(float x, bool up) { return up ? -x : x; }
+KBX_ALWAYS_INLINE float SignedShare(float x, bool up) { return up ? -x : x; }
 template <typename F, typename I>
 KBX_ALWAYS_INLINE I GenrePoints(F signedShare, F signedThreshold, I sGenre) {
   return When(signedShare < signedThreshold, sGenre);
@@ -102,14 +102,14 @@ struct PriceCeiling {
   int32_t price = 0;
   bool any = true;
 };
-inline PriceCeiling CeilingOf(double limit) {
+KBX_ALWAYS_INLINE PriceCeiling CeilingOf(double limit) {
   if (limit > std::numeric_limits<int32_t>::max()) return {std::numeric_limits<int32_t>::max()};
   if (!(limit > std::numeric_limits<int32_t>::min())) {
     return {std::numeric_limits<int32_t>::min(), false};
   }
   return {static_cast<int32_t>(std::ceil(limit) - 1.0)};
 }
-inline int32_t PriceWeight(const PriceCeiling& ceiling, int32_t sPrice) {
+KBX_ALWAYS_INLINE int32_t PriceWeight(const PriceCeiling& ceiling, int32_t sPrice) {
   return ceiling.any ? sPrice : 0;
 }
 template <typename I>
@@ -137,9 +137,10 @@ KBX_ALWAYS_INLINE I TechPoints(F techEdge, F threshold, I sTech) {
   return When(threshold <= techEdge, sTech);
 }
 
-// --- Bugs: a fresh fraction, drawn for the game, above the game's bug factor. The fraction
-// is the draw's top 24 bits over 2^24 (Random::RF), so the test is made on those bits: they
-// pass when above the bug edge, the largest 24-bit value that does not pass.
+// --- Bugs: a fresh fraction, drawn for the game, below the game's bug factor, so that a game
+// free of bugs (bug factor 1) always passes and one full of them almost never does. The
+// fraction is the draw's top 24 bits over 2^24 (Random::RF), so the test is made on those
+// bits: they pass when below the bug edge, the number of 24-bit values that pass.
 // The top 24 bits of the number whose mixer input is `input` (Random::MixTop24), lane by lane.
 template <typename I, typename U>
 KBX_ALWAYS_INLINE I BugDrawOf(U input) {
@@ -148,15 +149,15 @@ KBX_ALWAYS_INLINE I BugDrawOf(U input) {
   return Convert<I>(z >> 40);
 }
 inline int32_t BugEdge(float bugFactor) {
-  constexpr float kTop = 16777216.0f;     // 2^24: no draw passes a bug factor of 1 or more
+  constexpr float kTop = 16777216.0f;     // 2^24: every draw passes a bug factor of 1 or more
   const float scaled = bugFactor * kTop;  // exact: a power of two
+  if (!(scaled > 0.0f)) return 0;         // no draw passes
   if (!(scaled < kTop)) return static_cast<int32_t>(kTop);
-  if (scaled < 0.0f) return -1;         // every draw passes
-  return static_cast<int32_t>(scaled);  // the floor of a number at or above 0
+  return static_cast<int32_t>(std::ceil(scaled));  // a draw equal to the factor fails
 }
 template <typename I>
 KBX_ALWAYS_INLINE I BugPoints(I bugDraw, I bugEdge, I sBugs) {
-  return When(bugDraw > bugEdge, sBugs);
+  return When(bugDraw < bugEdge, sBugs);
 }
 
 // --- Rating: Int(rating weight x Rating x SRating), in single precision. |x| < 2^31, so the
@@ -212,6 +213,8 @@ struct TasteLanes {
   F action, logic, strategy, publisher, quality, tech, ratingWeight;
   I priceCeiling, priceWeight;  // the buyer's PriceCeiling and PriceWeight
 };
+// A game's side is read through these calls, one test at a time (the loop loads each array
+// only where its test needs it, which keeps AVX2's sixteen registers enough).
 template <typename F, typename I>
 struct GameLanes {
   F action, logic, strategy, reputation;
@@ -219,6 +222,15 @@ struct GameLanes {
   F quality, techEdge;
   I bugEdge;
   F rating;
+  F Action() const { return action; }
+  F Logic() const { return logic; }
+  F Strategy() const { return strategy; }
+  F Reputation() const { return reputation; }
+  I Price() const { return price; }
+  F Quality() const { return quality; }
+  F TechEdge() const { return techEdge; }
+  I BugEdge() const { return bugEdge; }
+  F Rating() const { return rating; }
 };
 template <typename F, typename I>
 struct WeightLanes {
@@ -227,7 +239,7 @@ struct WeightLanes {
 };
 
 // The buyer's side as plain numbers.
-inline TasteLanes<float, int32_t> TasteLanesOf(const BuyerTaste& b, const Tuning& t) {
+KBX_ALWAYS_INLINE TasteLanes<float, int32_t> TasteLanesOf(const BuyerTaste& b, const Tuning& t) {
   const PriceCeiling ceiling = CeilingOf(b.priceLimit);
   return {SignedShare(b.action, b.actionUp),
           SignedShare(b.logic, b.logicUp),
@@ -270,18 +282,19 @@ KBX_ALWAYS_INLINE TasteLanes<F, I> Spread(const TasteLanes<float, int32_t>& b) {
 // Hands `add` each test's points for buyer `b` and game `g` in the order of BuyerTest.
 // `bugDraw` is the buyer's draw for the game's bug test (BugDrawOf); without kBugTest the bug
 // test is left out (its weight is 0). kRatingNeverNegative: see RatingPoints.
-template <bool kBugTest, bool kRatingNeverNegative, typename F, typename I, typename Add>
-KBX_ALWAYS_INLINE void ForEachTest(const TasteLanes<F, I>& b, const GameLanes<F, I>& g,
+template <bool kBugTest, bool kRatingNeverNegative, typename F, typename I, typename Game,
+          typename Add>
+KBX_ALWAYS_INLINE void ForEachTest(const TasteLanes<F, I>& b, const Game& g,
                                    const WeightLanes<F, I>& w, I bugDraw, Add&& add) {
-  add(kTestAction, GenrePoints(g.action, b.action, w.genre));
-  add(kTestLogic, GenrePoints(g.logic, b.logic, w.genre));
-  add(kTestStrategy, GenrePoints(g.strategy, b.strategy, w.genre));
-  add(kTestPublisher, PublisherPoints(g.reputation, b.publisher, w.publisher));
-  add(kTestPrice, PricePoints(g.price, b.priceCeiling, b.priceWeight));
-  add(kTestQuality, QualityPoints(g.quality, b.quality, w.quality));
-  add(kTestTechnology, TechPoints(g.techEdge, b.tech, w.tech));
-  if constexpr (kBugTest) add(kTestBugs, BugPoints(bugDraw, g.bugEdge, w.bugs));
-  add(kTestRating, RatingPoints<kRatingNeverNegative, F, I>(b.ratingWeight, g.rating, w.rating));
+  add(kTestAction, GenrePoints(g.Action(), b.action, w.genre));
+  add(kTestLogic, GenrePoints(g.Logic(), b.logic, w.genre));
+  add(kTestStrategy, GenrePoints(g.Strategy(), b.strategy, w.genre));
+  add(kTestPublisher, PublisherPoints(g.Reputation(), b.publisher, w.publisher));
+  add(kTestPrice, PricePoints(g.Price(), b.priceCeiling, b.priceWeight));
+  add(kTestQuality, QualityPoints(g.Quality(), b.quality, w.quality));
+  add(kTestTechnology, TechPoints(g.TechEdge(), b.tech, w.tech));
+  if constexpr (kBugTest) add(kTestBugs, BugPoints(bugDraw, g.BugEdge(), w.bugs));
+  add(kTestRating, RatingPoints<kRatingNeverNegative, F, I>(b.ratingWeight, g.Rating(), w.rating));
 }
 
 }  // namespace kbx

@@ -61,6 +61,7 @@ ForecastGame Summary(const GameState& state, const Entry& e, const TestWeights& 
   f.copies = e.copies;
   f.circulation = state.Games[e.game].Circulation;
   f.buyersSeen = e.seen;
+  for (int t = 0; t < kBuyerTestCount; ++t) f.counts[t] = weights[t] != 0;
   if (e.seen > 0) {
     const double n = e.seen;
     for (int t = 0; t < kBuyerTestCount; ++t) {
@@ -245,6 +246,8 @@ std::string ForecastSummary(const SalesForecast& forecast) {
 }
 
 std::string ForecastTestLine(const ForecastGame& game, const ForecastGame* leader, int test) {
+  if (!game.counts[test])
+    return std::string(BuyerTestName(test)) + ": counts for nothing on this difficulty";
   std::string line =
       std::string(BuyerTestName(test)) + ": passes " + Percent(game.passes[test]) + " of buyers";
   if (leader != nullptr) line += ", the leader " + Percent(leader->passes[test]);

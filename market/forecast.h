@@ -29,6 +29,9 @@ struct ForecastGame {
   // it gives points.
   std::array<double, kBuyerTestCount> passes{};
   std::array<double, kBuyerTestCount> points{};
+  // Whether each test counts on this difficulty: a test of weight 0 gives no points, and its
+  // share of passes says nothing of the sales.
+  std::array<bool, kBuyerTestCount> counts{};
   double score = 0;  // its average score
   int32_t buyersSeen = 0;
 };
@@ -53,7 +56,8 @@ SalesForecast ForecastSales(const GameState& state);
 // copies, if any game sells).
 std::string ForecastSummary(const SalesForecast& forecast);
 
-// "price: passes 22% of buyers, the leader 61%", and the points of both.
+// "price: passes 22% of buyers, the leader 61%", and the points of both; for a test of weight
+// 0, that it counts for nothing on this difficulty.
 std::string ForecastTestLine(const ForecastGame& game, const ForecastGame* leader, int test);
 
 }  // namespace kbx

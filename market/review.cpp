@@ -26,6 +26,10 @@ float TechShare(const GameState& state, const MarketGame& g) {
   return static_cast<float>(static_cast<double>(g.Tech) / static_cast<double>(state.MaxTech));
 }
 
+// The reviewer's bug test: the game's bug factor (1 for a game free of bugs) above the
+// reviewer's level.
+bool BugsPlease(const MarketGame& g, const Reviewer& r) { return g.BugFactor > r.BugLevel; }
+
 float ReputationOf(const GameState& state, const MarketGame& g) {
   const bool known = g.Publisher >= 1 && g.Publisher <= kPublisherCount;
   return known ? state.Publishers[g.Publisher].Reputation : 0.0f;
@@ -47,7 +51,7 @@ std::vector<std::string> PhraseKinds(const GameState& state, const MarketGame& g
   genre("Strategy", r.StrategyTaste, g.Strategy, r.StrategyLevel);
   kinds.push_back(g.Quality > r.QualityLevel ? "Quality+" : "Quality-");
   kinds.push_back(TechShare(state, g) > r.TechLevel ? "Tech+" : "Tech-");
-  kinds.push_back(r.BugLevel > g.BugFactor ? "Bug+" : "Bug-");
+  kinds.push_back(BugsPlease(g, r) ? "Bug+" : "Bug-");
   kinds.push_back(stars == 5 ? "Excellent" : stars == 4 ? "Good" : stars == 3 ? "Average" : "Bad");
   return kinds;
 }
@@ -98,7 +102,7 @@ int16_t ReviewerScore(const GameState& state, int16_t game, int r) {
   if (ReputationOf(state, g) > rv.PublisherLevel) score += t.SRepPub;
   if (g.Quality > rv.QualityLevel) score += t.SQual;
   if (TechShare(state, g) > rv.TechLevel) score += t.STech;
-  if (g.BugFactor < rv.BugLevel) score += t.SBugs;
+  if (BugsPlease(g, rv)) score += t.SBugs;
   return Clamp16(score);
 }
 

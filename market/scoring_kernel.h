@@ -37,6 +37,32 @@ KBX_ALWAYS_INLINE Buyer BuyerFor(const BuyerTaste& taste, const Stock& stock, co
           TasteLanesOf(taste, t), firstBugInput};
 }
 
+// W games of the stock from position i on, as ForEachTest reads a game's side.
+template <int W>
+struct StockLanes {
+  using F = typename Lanes<W>::F;
+  using I = typename Lanes<W>::I;
+  const float* __restrict action;
+  const float* __restrict logic;
+  const float* __restrict strategy;
+  const float* __restrict reputation;
+  const int32_t* __restrict price;
+  const float* __restrict quality;
+  const float* __restrict techEdge;
+  const int32_t* __restrict bugEdge;
+  const float* __restrict rating;
+  size_t i = 0;
+  KBX_ALWAYS_INLINE F Action() const { return Load<F>(action + i); }
+  KBX_ALWAYS_INLINE F Logic() const { return Load<F>(logic + i); }
+  KBX_ALWAYS_INLINE F Strategy() const { return Load<F>(strategy + i); }
+  KBX_ALWAYS_INLINE F Reputation() const { return Load<F>(reputation + i); }
+  KBX_ALWAYS_INLINE I Price() const { return Load<I>(price + i); }
+  KBX_ALWAYS_INLINE F Quality() const { return Load<F>(quality + i); }
+  KBX_ALWAYS_INLINE F TechEdge() const { return Load<F>(techEdge + i); }
+  KBX_ALWAYS_INLINE I BugEdge() const { return Load<I>(bugEdge + i); }
+  KBX_ALWAYS_INLINE F Rating() const { return Load<F>(rating + i); }
+};
+
 // The game in stock this buyer buys: the position of the best-scoring game, the latest of
 // equal best ones; m (the number in stock) when no game scores above 0. A game is ranked by
 // its score in the upper 16 bits and its position in the lower 16 (the stock never holds more
@@ -52,15 +78,15 @@ KBX_ALWAYS_INLINE size_t ChooseGame(const Stock& stock, const Buyer& b, const Tu
   using U = typename Lanes<W>::U;
   static_assert(kLoopStep % W == 0, "the padding fills whole steps");
   const size_t n = stock.padded();
-  const float* __restrict action = b.action;
-  const float* __restrict logic = b.logic;
-  const float* __restrict strategy = b.strategy;
-  const float* __restrict reputation = stock.reputation.data();
-  const int32_t* __restrict price = stock.price.data();
-  const float* __restrict quality = stock.quality.data();
-  const float* __restrict techEdge = stock.techEdge.data();
-  const int32_t* __restrict bugEdge = stock.bugEdge.data();
-  const float* __restrict rating = stock.rating.data();
+  StockLanes<W> game{b.action,
+                     b.logic,
+                     b.strategy,
+                     stock.reputation.data(),
+                     stock.price.data(),
+                     stock.quality.data(),
+                     stock.techEdge.data(),
+                     stock.bugEdge.data(),
+                     stock.rating.data()};
   const int32_t* __restrict ceiling = stock.ceiling.data();
   const WeightLanes<F, I> weights = WeightLanesOf<F, I>(t);
   const TasteLanes<F, I> taste = Spread<F, I>(b.taste);
@@ -68,10 +94,7 @@ KBX_ALWAYS_INLINE size_t ChooseGame(const Stock& stock, const Buyer& b, const Tu
   I position = Count<I>();
   I best = I{} + std::numeric_limits<int32_t>::min();
   for (size_t i = 0; i < n; i += W) {
-    const GameLanes<F, I> game = {
-        Load<F>(action + i),     Load<F>(logic + i),   Load<F>(strategy + i),
-        Load<F>(reputation + i), Load<I>(price + i),   Load<F>(quality + i),
-        Load<F>(techEdge + i),   Load<I>(bugEdge + i), Load<F>(rating + i)};
+    game.i = i;
     I bugDraw{};
     if constexpr (kBugTest) {
       bugDraw = BugDrawOf<I>(bugInput);
@@ -79,7 +102,7 @@ KBX_ALWAYS_INLINE size_t ChooseGame(const Stock& stock, const Buyer& b, const Tu
     }
     I points{};
     ForEachTest<kBugTest, kPlain>(taste, game, weights, bugDraw,
-                                  [&points](int, I p) { points += p; });
+                                  [&points](int, I p) KBX_ALWAYS_INLINE_LAMBDA { points += p; });
     if constexpr (!kPlain) points = ScoreOf(points);
     I rank = (points << 16) | position;
     const I most = Load<I>(ceiling + i);

@@ -10,8 +10,10 @@
 // The pieces of the scoring loop are built into each version of it.
 #if defined(__GNUC__)
 #define KBX_ALWAYS_INLINE inline __attribute__((always_inline))
+#define KBX_ALWAYS_INLINE_LAMBDA __attribute__((always_inline))
 #else
 #define KBX_ALWAYS_INLINE inline
+#define KBX_ALWAYS_INLINE_LAMBDA
 #endif
 
 // The helpers that take or hand back vectors are always built into the loop, never called,

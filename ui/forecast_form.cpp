@@ -31,7 +31,7 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
 ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     : QDialog(parent), forecast_(ForecastSales(state)) {
   setObjectName("ForecastForm");
-  MakeRedWindow(this, 900, 820, "Sales forecast");
+  MakeRedWindow(this, 900, 900, "Sales forecast");
 
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
@@ -51,9 +51,11 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The leading rival game stands first, so every game of the firm below is compared with it
+  // at a glance; eight rows show without scrolling.
   std::vector<const ForecastGame*> rows;
-  for (const ForecastGame& g : forecast_.own) rows.push_back(&g);
   if (forecast_.leader) rows.push_back(&*forecast_.leader);
+  for (const ForecastGame& g : forecast_.own) rows.push_back(&g);
   table_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const ForecastGame& g = *rows[static_cast<size_t>(r)];
@@ -64,7 +66,12 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     if (leader)
       for (int c = 0; c < 3; ++c) table_->item(r, c)->setBackground(QColor(255, 230, 200));
   }
-  table_->setMaximumHeight(160);
+  firstOwnRow_ = forecast_.leader ? 1 : 0;
+  constexpr int kRowsShown = 8;
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+  table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + kRowsShown * rowHeight +
+                         2 * table_->frameWidth());
   layout->addWidget(table_);
 
   chart_ = new QChartView(this);
@@ -98,14 +105,14 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     return;
   }
   connect(table_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) { ShowGame(row); });
-  table_->setCurrentCell(0, 0);
+          [this](int row, int, int, int) { ShowGame(row - firstOwnRow_); });
+  table_->setCurrentCell(firstOwnRow_, 0);
   ShowGame(0);
 }
 
-void ForecastForm::ShowGame(int row) {
-  if (row < 0 || row >= static_cast<int>(forecast_.own.size())) return;
-  const ForecastGame& game = forecast_.own[static_cast<size_t>(row)];
+void ForecastForm::ShowGame(int index) {
+  if (index < 0 || index >= static_cast<int>(forecast_.own.size())) return;
+  const ForecastGame& game = forecast_.own[static_cast<size_t>(index)];
   const ForecastGame* leader = forecast_.leader ? &*forecast_.leader : nullptr;
 
   auto* chart = new QChart;
@@ -123,7 +130,7 @@ void ForecastForm::ShowGame(int row) {
   QStringList tests;
   // From the last test to the first, so the first stands at the top.
   for (int test = kBuyerTestCount - 1; test >= 0; --test) {
-    tests << Q(BuyerTestName(test));
+    tests << Q(BuyerTestName(test)) + (game.counts[test] ? "" : " (counts for nothing)");
     mine->append(game.passes[test] * 100.0);
     if (theirs != nullptr) theirs->append(leader->passes[test] * 100.0);
   }

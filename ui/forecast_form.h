@@ -22,8 +22,9 @@ class ForecastForm : public QDialog {
   explicit ForecastForm(const GameState& state, QWidget* parent = nullptr);
 
   const SalesForecast& Forecast() const { return forecast_; }
-  // Shows the tests of the firm's game in row `row` of the table.
-  void ShowGame(int row);
+  // Shows the tests of the firm's game `index` (in the forecast's own games); the table lists
+  // them below the leading rival.
+  void ShowGame(int index);
 
  private:
   SalesForecast forecast_;
@@ -31,6 +32,7 @@ class ForecastForm : public QDialog {
   QTableWidget* table_ = nullptr;
   QChartView* chart_ = nullptr;
   QPlainTextEdit* lines_ = nullptr;
+  int firstOwnRow_ = 0;  // the table's row of the firm's first game
 };
 
 }  // namespace kbx::ui

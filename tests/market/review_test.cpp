@@ -16,7 +16,8 @@ Reviewer Grump(std::string name) {
   r.PublisherLevel = 1;  // no reputation is above 1
   r.QualityLevel = 1;    // the game's quality class is 1
   r.TechLevel = 1;       // its technology is below the top
-  return r;              // tastes 0 at level 0: no share is below 0; BugLevel 0: no bugs below
+  r.BugLevel = 1;        // no bug factor is above 1
+  return r;              // tastes 0 at level 0: no share is below 0
 }
 
 // A reviewer whom the game pleases in its first `tests` tests (Action, Logic, Strategy,
@@ -29,7 +30,7 @@ Reviewer Fan(std::string name, int tests) {
   if (tests > 3) r.PublisherLevel = 0;
   if (tests > 4) r.QualityLevel = 0;
   if (tests > 5) r.TechLevel = 0;
-  if (tests > 6) r.BugLevel = 1;
+  if (tests > 6) r.BugLevel = 0;  // the game's bug factor is above 0
   return r;
 }
 
@@ -106,6 +107,34 @@ TEST(ReviewStarsTest, OutOfRangeWeightsStopAtTheEdges) {
   EXPECT_EQ(ReviewStars(t, 0), 1);
 }
 
+// The reviewer's bug test passes when the game's bug factor (1 for a game free of bugs) is
+// above the reviewer's level, and the article's bug phrase follows it.
+TEST_F(ReviewTest, TheBugTestPassesForAGameCleanerThanTheReviewersLevel) {
+  struct Case {
+    float bugFactor, bugLevel;
+    bool passes;
+  };
+  const Case cases[] = {
+      {1.0f, 0.999f, true},  // free of bugs: above every level a reviewer can have
+      {0.94f, 0.5f, true},   // a few bugs, a lenient reviewer
+      {0.5f, 0.5f, false},   // exactly at the level
+      {0.3f, 0.6f, false},   // buggier than the reviewer accepts
+      {0.0f, 0.0f, false},
+  };
+  WriteMedia("1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bug factor " << c.bugFactor << ", level " << c.bugLevel);
+    s.tuning.SGenre = s.tuning.SRepPub = s.tuning.SQual = s.tuning.STech = 0;
+    s.tuning.SBugs = 1;
+    s.Games[1].BugFactor = c.bugFactor;
+    for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r].BugLevel = c.bugLevel;
+    EXPECT_EQ(ReviewerScore(s, 1, 1), c.passes ? 1 : 0);
+    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
+    Review(s, 1);
+    EXPECT_NE(Article().find(c.passes ? "[Bug+]" : "[Bug-]"), std::string::npos) << Article();
+  }
+}
+
 TEST_F(ReviewTest, WritesTheWholeArticle) {
   WriteMedia("1");
   s.Reviewers[6] = Fan("Ann Lee", 7);
@@ -144,8 +173,8 @@ TEST_F(ReviewTest, WhenEveryScoreIsBelowZeroTheBestReviewerStillWritesIt) {
   s.tuning.SQual = -3;  // every reviewer dislikes the game's quality ...
   s.tuning.SBugs = -1;
   for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r].QualityLevel = 0;
-  s.Reviewers[3].BugLevel = 1;  // ... and reviewer 3 its bugs as well
-  s.Reviewers[8].BugLevel = 1;
+  s.Reviewers[3].BugLevel = 0;  // ... and reviewer 3 its bugs as well
+  s.Reviewers[8].BugLevel = 0;
   s.Reviewers[5].Name = "Eve Roe";
   s.Reviewers[5].QualityLevel = 1;  // reviewer 5 alone scores 0
   Review(s, 1);

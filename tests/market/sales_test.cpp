@@ -400,6 +400,41 @@ TEST(Sales, EveryVersionSellsAlikeAtTheEdgesOfThePriceRange) {
                     "multiply-add; only the portable one was compared";
 }
 
+// A buyer's bug test passes when the fraction drawn for the game is below its bug factor: a
+// game free of bugs always passes, a draw equal to the factor fails. One game, only the bug
+// test counts; every version, and the plain walk, sell alike.
+TEST(Sales, TheBugTestAtItsEdgesInEveryVersion) {
+  Random first(7);
+  for (int d = 0; d < kBuyerTasteDraws; ++d) first.RF();
+  const float draw = first.RF();  // the first buyer's fraction for the game
+  struct Case {
+    float bugFactor;
+    int16_t nPeople;
+    int sold;
+  };
+  const Case cases[] = {
+      {1.0f, 40, 40},  // free of bugs: every buyer
+      {1.5f, 40, 40},  // past the edge of the field
+      {0.0f, 40, 0},   // full of bugs: nobody
+      {-0.5f, 40, 0},
+      {draw, 1, 0},                        // the draw equal to the factor
+      {std::nextafter(draw, 2.0f), 1, 1},  // just above it
+  };
+  for (const Case& c : cases) {
+    GameState market = Market(1, c.nPeople);
+    market.tuning.SBugs = 3;
+    market.Games[1].BugFactor = c.bugFactor;
+    GameState plain = market;
+    test::LiteralWeekSales(plain);
+    EXPECT_EQ(plain.Games[1].WeekSales, c.sold) << "plain walk, bug factor " << c.bugFactor;
+    for (const ScoringVersion version : ScoringVersionsHere()) {
+      GameState s = market;
+      Sales(s, version);
+      EXPECT_EQ(s.Games[1].WeekSales, c.sold) << version.Name() << ", bug factor " << c.bugFactor;
+    }
+  }
+}
+
 // Each buyer test of the shared scoring against the plain comparison it stands for, on
 // random tastes and games with many values right at a threshold.
 TEST(BuyerTests, EachTestIsThePlainComparison) {
@@ -450,7 +485,7 @@ TEST(BuyerTests, EachTestIsThePlainComparison) {
     ASSERT_EQ(p[kTestPrice], g.Price < b.priceLimit ? 5 : 0);
     ASSERT_EQ(p[kTestQuality], g.Quality > b.quality ? 7 : 0);
     ASSERT_EQ(p[kTestTechnology], static_cast<double>(g.Tech) / state.MaxTech > b.tech ? 11 : 0);
-    ASSERT_EQ(p[kTestBugs], bugFraction > g.BugFactor ? 13 : 0);
+    ASSERT_EQ(p[kTestBugs], bugFraction < g.BugFactor ? 13 : 0);
     ASSERT_EQ(p[kTestRating], Int(b.ratingWeight * g.Rating * t.SRating));
   }
 }

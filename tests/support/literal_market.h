@@ -45,7 +45,7 @@ inline void LiteralWeekSales(GameState& s) {
       if (g.Price < limit) sc += t.SPrice;
       if (g.Quality > qT) sc += t.SQual;
       if (static_cast<double>(g.Tech) / s.MaxTech > tT) sc += t.STech;
-      if (s.rng.RF() > g.BugFactor) sc += t.SBugs;
+      if (s.rng.RF() < g.BugFactor) sc += t.SBugs;
       sc += Int(w * g.Rating * t.SRating);
       score[k] = Clamp16(sc);
     }

@@ -173,6 +173,25 @@ TEST_F(ForecastTest, EachTestsShareFollowsTheGame) {
   }
 }
 
+// A test of weight 0 on the difficulty played counts for nothing, and the forecast says so
+// instead of showing it passed or failed; the others are shown as they count.
+TEST_F(ForecastTest, ATestOfWeightZeroCountsForNothing) {
+  Start(6, "<NORMAL>");
+  for (int week = 0; week < 4 * 48 && ForecastSales(*state).own.empty(); ++week) PlayWeek();
+  GameState s = *state;
+  s.tuning.SBugs = 0;
+  s.tuning.STech = 2;
+  const SalesForecast forecast = ForecastSales(s);
+  ASSERT_FALSE(forecast.own.empty());
+  const ForecastGame& game = forecast.own.front();
+  const ForecastGame* leader = forecast.leader ? &*forecast.leader : nullptr;
+  EXPECT_FALSE(game.counts[kTestBugs]);
+  EXPECT_EQ(ForecastTestLine(game, leader, kTestBugs),
+            "bugs: counts for nothing on this difficulty");
+  EXPECT_TRUE(game.counts[kTestTechnology]);
+  EXPECT_EQ(ForecastTestLine(game, leader, kTestTechnology).rfind("technology: passes ", 0), 0u);
+}
+
 // The buyers who find `game` in stock and the bug tests it passes, counted by walking every
 // game in stock for every buyer, one number each, as the week's sales draw them; `choices`
 // (what each buyer bought) tells when a game sells out.
@@ -194,7 +213,7 @@ std::pair<int32_t, int32_t> SeenAndBugPasses(const GameState& s, int16_t game,
       const float fraction = rng.RF();
       if (k != game) continue;
       ++seen;
-      passes += fraction > bugFactor;
+      passes += fraction < bugFactor;
     }
     if (bought != 0 && --left[bought] == 0) std::erase(stock, bought);
   }
@@ -210,8 +229,10 @@ TEST_F(ForecastTest, CountsEachTestOnTheNumbersOfTheBuyersWhoFindTheGame) {
     if (week % 6 != 0) continue;
     GameState s = *state;
     s.tuning.SBugs = -1;
-    for (int k = 1; k <= s.GameCount(); ++k)  // every third game sells out within the week
+    for (int k = 1; k <= s.GameCount(); ++k) {  // every third game sells out within the week
       if (s.Games[k].Circulation > 0 && k % 3 == 0) s.Games[k].Circulation = 2;
+      if (s.Games[k].Developer == 0 && k % 2 == 0) s.Games[k].BugFactor = 1;  // free of bugs
+    }
     const SalesForecast forecast = ForecastSales(s);
     const std::vector<int16_t> choices = WeekChoices(s);
     for (const ForecastGame& g : forecast.own) {
@@ -219,6 +240,9 @@ TEST_F(ForecastTest, CountsEachTestOnTheNumbersOfTheBuyersWhoFindTheGame) {
       EXPECT_EQ(g.buyersSeen, seen) << "week " << week << " game " << g.game;
       ASSERT_GT(seen, 0);
       EXPECT_DOUBLE_EQ(g.passes[kTestBugs], static_cast<double>(passes) / seen);
+      if (s.Games[g.game].BugFactor == 1) {
+        EXPECT_EQ(passes, seen) << "a game free of bugs";
+      }
       ++checked;
     }
   }

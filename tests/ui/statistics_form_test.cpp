@@ -102,12 +102,16 @@ TEST_F(StatisticsFormTest, EveryTabShowsTheHistory) {
     SCOPED_TRACE(tab);
     EXPECT_GT(PointsIn(form.ChartView(tab)->chart()), 100);
   }
-  // Cash and running costs, one point a week.
+  // Cash, and the weekly costs on a plot and a scale of their own, one point a week.
   const QList<QAbstractSeries*> cash =
       form.ChartView(ui::StatisticsForm::kCashTab)->chart()->series();
-  ASSERT_GE(cash.size(), 2);
+  ASSERT_GE(cash.size(), 1);
   auto* cashLine = qobject_cast<QXYSeries*>(cash[0]);
   EXPECT_EQ(cashLine->count(), static_cast<qsizetype>(state.history.weeks.size()));
+  const QList<QAbstractSeries*> costs = form.CostsView()->chart()->series();
+  ASSERT_EQ(costs.size(), 2);
+  EXPECT_EQ(costs[0]->name(), "Wages and running costs");
+  EXPECT_EQ(costs[1]->name(), "Running costs");
   // The mouse on the last week shows that week's cash.
   EXPECT_EQ(form.HoverText(cashLine, cashLine->at(cashLine->count() - 1).x() + 0.001),
             "Cash, " + QString::fromStdString(DateText(state.curDate)) + ": " +
@@ -194,8 +198,9 @@ TEST_F(StatisticsFormTest, TheForecastShowsTheFirmsGamesBesideTheLeader) {
   ASSERT_TRUE(forecast.leader);
   auto* table = form.findChild<QTableWidget*>("tblGames");
   ASSERT_EQ(table->rowCount(), static_cast<int>(forecast.own.size()) + 1);
-  EXPECT_EQ(table->item(0, 1)->text(), QString::number(forecast.own[0].copies));
-  EXPECT_TRUE(table->item(table->rowCount() - 1, 0)->text().endsWith("(the leading rival game)"));
+  // The leading rival first, the firm's games below it.
+  EXPECT_TRUE(table->item(0, 0)->text().endsWith("(the leading rival game)"));
+  EXPECT_EQ(table->item(1, 1)->text(), QString::number(forecast.own[0].copies));
   const QString lines = form.findChild<QPlainTextEdit*>("txtTests")->toPlainText();
   EXPECT_TRUE(lines.contains("price: passes ")) << lines.toStdString();
   EXPECT_TRUE(lines.contains(" of buyers, the leader ")) << lines.toStdString();

@@ -60,7 +60,11 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
   result.cash = state->CurCash;
   for (int g = 1; g <= state->GameCount(); ++g) {
     const MarketGame& game = state->Games[g];
+    const bool rated = game.Rating >= 1 && game.Rating <= 5;
+    if (rated) ++result.allStars[game.Rating - 1];
     if (game.Developer != 0) continue;
+    if (rated) ++result.ownStars[game.Rating - 1];
+    result.ownTakings += game.Takings;
     ++result.released;
     if (game.Takings >= result.bestTakings) {
       result.bestTakings = game.Takings;

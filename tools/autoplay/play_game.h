@@ -1,6 +1,7 @@
 // One whole game played by an automatic player, without a window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,7 @@ namespace kbx::autoplay {
 struct PlayOptions {
   std::filesystem::path folder;      // game folder with kbx.ini and the name files
   std::filesystem::path dataFolder;  // name files the game folder lacks; may be empty
-  std::string skill;             // difficulty section, "<EASY>" …; empty: the one in kbx.ini
+  std::string skill;                 // difficulty section, "<EASY>" …; empty: the one in kbx.ini
   std::string strategy = "steady";
   uint64_t seed = 1;
   int years = 20;  // the game stops after this many years, or at the Hall of Fame year
@@ -29,6 +30,11 @@ struct PlayResult {
   int released = 0;  // the player's games on the market
   int32_t bestTakings = 0;
   int16_t bestStars = 0;
+  // The stars of the games on the market at the end, 1 to 5 (index stars - 1): the firm's
+  // own, and every game's; and what the firm's games took in all.
+  std::array<int, 5> ownStars{};
+  std::array<int, 5> allStars{};
+  int64_t ownTakings = 0;
   History history;  // the firm's history: one row for every turn played
 };
 

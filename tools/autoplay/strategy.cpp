@@ -78,6 +78,7 @@ class Idle : public Strategy {
 
 class Steady : public Strategy {
  public:
+  explicit Steady(bool testing) : testing_(testing) {}
   std::string_view Name() const override { return "steady"; }
 
   void PlayWeek(GameState& state) override {
@@ -85,7 +86,8 @@ class Steady : public Strategy {
       HireBest(state, StaffKind::kProgrammer, kReserve);
     if (CountStaff(state, StaffKind::kDesigner) < 1)
       HireBest(state, StaffKind::kDesigner, kReserve);
-    if (CountStaff(state, StaffKind::kTester) < 1) HireBest(state, StaffKind::kTester, kReserve);
+    if (testing_ && CountStaff(state, StaffKind::kTester) < 1)
+      HireBest(state, StaffKind::kTester, kReserve);
 
     const auto developing =
         ProjectsInStages(state, {kStageDeveloping, kStageContract, kStageReady});
@@ -99,13 +101,14 @@ class Steady : public Strategy {
     }
   }
 
-  int BetaWeeks(const GameState&) const override { return 3; }
+  int BetaWeeks(const GameState&) const override { return testing_ ? 3 : 0; }
   bool Accept(const GameState&, const OfferTerms& terms) const override {
     return terms.advanceFee >= 0;
   }
 
  private:
   static constexpr int kReserve = 12;  // weeks of outgoings kept in the cash
+  bool testing_;
 };
 
 // Staff rows handed out in order, a team at a time.
@@ -126,6 +129,7 @@ class StaffRows {
 
 class Greedy : public Strategy {
  public:
+  explicit Greedy(bool testing) : testing_(testing) {}
   std::string_view Name() const override { return "greedy"; }
 
   void PlayWeek(GameState& state) override {
@@ -155,18 +159,18 @@ class Greedy : public Strategy {
     if (waiting < kMaxWaiting) Grow(state);
   }
 
-  int BetaWeeks(const GameState&) const override { return 2; }
+  int BetaWeeks(const GameState&) const override { return testing_ ? 2 : 0; }
   bool Accept(const GameState&, const OfferTerms& terms) const override {
     return terms.advanceFee >= 0;
   }
 
  private:
   // Hires one person towards two full teams, while the reserve allows: programmers and
-  // designers in the teams' proportion, a tester for every two teams.
-  static void Grow(GameState& state) {
+  // designers in the teams' proportion, a tester for every two teams when it tests.
+  void Grow(GameState& state) const {
     const size_t programmers = state.Programmers.size(), designers = state.Designers.size();
     const size_t testers = state.Testers.size();
-    if (testers * 2 * (kTeamProgrammers + kTeamDesigners) < programmers + designers)
+    if (testing_ && testers * 2 * (kTeamProgrammers + kTeamDesigners) < programmers + designers)
       HireBest(state, StaffKind::kTester, kHireReserve, kMinSkill);
     else if (programmers < kTeams * kTeamProgrammers &&
              programmers * kTeamDesigners < (designers + 1) * kTeamProgrammers)
@@ -189,18 +193,24 @@ class Greedy : public Strategy {
   static constexpr int kQualityReserve = 13;
   static constexpr double kQualityShare = 0.15;  // of the cash beyond the quality reserve
   static constexpr int16_t kMinSkill = 20;       // cheaper hands than this slow a team down
+  bool testing_;
 };
 
 }  // namespace
 
 std::unique_ptr<Strategy> MakeIdle() { return std::make_unique<Idle>(); }
-std::unique_ptr<Strategy> MakeSteady() { return std::make_unique<Steady>(); }
-std::unique_ptr<Strategy> MakeGreedy() { return std::make_unique<Greedy>(); }
+std::unique_ptr<Strategy> MakeSteady(bool testing) { return std::make_unique<Steady>(testing); }
+std::unique_ptr<Strategy> MakeGreedy(bool testing) { return std::make_unique<Greedy>(testing); }
 
 std::unique_ptr<Strategy> MakeStrategy(std::string_view name) {
+  bool testing = true;
+  if (name.ends_with(kWithoutTesting)) {
+    name.remove_suffix(kWithoutTesting.size());
+    testing = false;
+  }
   if (name == "idle") return MakeIdle();
-  if (name == "steady") return MakeSteady();
-  if (name == "greedy") return MakeGreedy();
+  if (name == "steady") return MakeSteady(testing);
+  if (name == "greedy") return MakeGreedy(testing);
   return nullptr;
 }
 

@@ -28,12 +28,16 @@ class Strategy {
 // Never hires, never starts a project.
 std::unique_ptr<Strategy> MakeIdle();
 // A small team, one project at a time, moderate quality, shows every ready game, signs the
-// first offer whose advance is not negative, a few weeks of testing.
-std::unique_ptr<Strategy> MakeSteady();
+// first offer whose advance is not negative, a few weeks of testing by a tester of its own
+// (without `testing`: no tester and no weeks of testing).
+std::unique_ptr<Strategy> MakeSteady(bool testing = true);
 // Grows the team and runs projects side by side whenever the cash allows: two teams, moved
 // on from a game as soon as it waits for a publisher, hired while 26 weeks of outgoings stay
-// in the cash.
-std::unique_ptr<Strategy> MakeGreedy();
+// in the cash; a tester for every two teams and two weeks of testing (none without `testing`).
+std::unique_ptr<Strategy> MakeGreedy(bool testing = true);
+
+// A strategy's name followed by this plays it without testing its games: "steady:no-testing".
+inline constexpr std::string_view kWithoutTesting = ":no-testing";
 
 // The strategy of that name, or nullptr.
 std::unique_ptr<Strategy> MakeStrategy(std::string_view name);

@@ -18,6 +18,7 @@
 #include "market/scoring_choice.h"
 #include "tools/autoplay/play_game.h"
 #include "tools/autoplay/play_many.h"
+#include "tools/autoplay/strategy.h"
 #include "tools/kbx_sim/chart.h"
 #include "tools/kbx_sim/options.h"
 #include "tools/kbx_sim/report.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     play.dataFolder = dataFolder;
     play.skill = "<" + options->skill + ">";
     play.strategy = options->strategy;
+    if (!options->testing) play.strategy += kbx::autoplay::kWithoutTesting;
     play.seed = options->seed + static_cast<uint64_t>(r);
     play.years = options->years;
     runs.push_back(play);

@@ -36,6 +36,8 @@ std::string HelpText() {
          "  --strategy NAME           the automatic player: " +
          strategies +
          " (default steady)\n"
+         "  --no-testing              the player hires no tester and releases its games\n"
+         "                            without beta-testing\n"
          "  --folder DIR              game folder with kbx.ini (default: the program's folder,\n"
          "                            else the installed data); nothing there is ever written\n"
          "  --csv FILE                write the cash after every week of every run "
@@ -59,6 +61,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (arg == "--version") {
       options.version = true;
+      continue;
+    }
+    if (arg == "--no-testing") {
+      options.testing = false;
       continue;
     }
     static const char* const kWithValue[] = {"--skill",  "--seed",  "--runs",
@@ -102,7 +108,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
     } else if (arg == "--strategy") {
-      if (!autoplay::MakeStrategy(value)) {
+      if (value.find(':') != std::string::npos || !autoplay::MakeStrategy(value)) {
         error = "unknown strategy " + value;
         return std::nullopt;
       }

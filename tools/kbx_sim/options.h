@@ -15,7 +15,8 @@ struct Options {
   int jobs = 0;  // games played at once; 0: one for each core of the machine
   int years = 20;
   std::string strategy = "steady";
-  std::string folder;  // empty: the program's folder, else the source tree's data/
+  bool testing = true;  // false: the player tests none of its games (--no-testing)
+  std::string folder;   // empty: the program's folder, else the source tree's data/
   std::string csv;
   std::string chart;
   bool help = false;

@@ -1,6 +1,7 @@
 #include "tools/kbx_sim/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -54,7 +55,37 @@ std::string Summary(const std::vector<autoplay::PlayResult>& results) {
                 static_cast<long long>(Percentile(cash, 0.1)),
                 static_cast<long long>(Percentile(cash, 0.9)), static_cast<long long>(cash.front()),
                 static_cast<long long>(cash.back()));
-  return text;
+  std::string summary = text;
+  // The games' stars: the firm's own and every game on the market at the end of each run.
+  std::array<int64_t, 5> own{}, all{};
+  int64_t released = 0, takings = 0;
+  for (const auto& r : results) {
+    for (size_t s = 0; s < 5; ++s) {
+      own[s] += r.ownStars[s];
+      all[s] += r.allStars[s];
+    }
+    released += r.released;
+    takings += r.ownTakings;
+  }
+  auto shares = [](const std::array<int64_t, 5>& stars) {
+    int64_t total = 0;
+    for (int64_t n : stars) total += n;
+    std::string line;
+    for (size_t s = 0; s < 5; ++s) {
+      char share[32];
+      std::snprintf(share, sizeof share, "%s%zu: %.0f%%", s == 0 ? "" : ", ", s + 1,
+                    total == 0 ? 0.0 : 100.0 * static_cast<double>(stars[s]) / total);
+      line += share;
+    }
+    return line;
+  };
+  std::snprintf(text, sizeof text, "the firm's games: %lld released, %lld$ taken a game\n",
+                static_cast<long long>(released),
+                static_cast<long long>(released == 0 ? 0 : takings / released));
+  summary += text;
+  summary += "stars of the firm's games: " + shares(own) + "\n";
+  summary += "stars of every game on the market: " + shares(all) + "\n";
+  return summary;
 }
 
 bool WriteCsv(const std::string& path, const std::vector<autoplay::PlayResult>& results,
