@@ -133,9 +133,13 @@ int32_t DesAnnounceCap(const GameState& state, const Project& project) {
 }
 
 void DevelopmentStep(GameState& state) {
-  // Each member's work is read off his project's points and bugs before and after it.
-  LastWeekWork work;
+  // Each member's work is read off his project's points and bugs before and after it. The
+  // last week's lists are written over, so a turn makes no new ones.
+  LastWeekWork& work = state.lastWeekWork ? *state.lastWeekWork : state.lastWeekWork.emplace();
   work.week = state.curDate;
+  work.programmers.clear();
+  work.designers.clear();
+  work.testers.clear();
   for (const std::string& text : state.Programmers) {
     StaffWork& done = work.programmers.emplace_back(StaffWork{DecodeStaff(text)});
     if (Project* p = AssignedProject(state, done.member)) {
@@ -162,7 +166,6 @@ void DevelopmentStep(GameState& state) {
       done.bugsRemoved = Clamp32(static_cast<int64_t>(bugs) - p->Bugs);
     }
   }
-  state.lastWeekWork = std::move(work);
 }
 
 int16_t BetaWeeksFromReply(const std::optional<std::string>& reply) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/staff.h"
+#include "market/estimates.h"
 #include "sim/outlook.h"
 
 namespace kbx {
@@ -95,6 +96,13 @@ AdviceFacts AdviceFactsOf(const GameState& state) {
     if (p.Stage != kStageDeveloping && p.Stage != kStageContract) continue;
     const TeamPace pace = PaceOf(state, i);
     if (pace.programming == 0 && pace.design == 0) facts.projectsWithNobody.push_back(p.Name);
+  }
+  // The price and quality tests are simple enough for their shares to be exact.
+  for (int16_t g = 1; g <= state.GameCount(); ++g) {
+    const MarketGame& game = state.Games[g];
+    if (game.Developer != 0 || game.Circulation <= 0) continue;
+    facts.stock.push_back(
+        {game.Name, PricePassShare(game.Price, state.tuning), QualityPassShare(game.Quality)});
   }
   return facts;
 }

@@ -11,8 +11,8 @@
 
 namespace kbx {
 
-// The firm's own game in stock, with the shares of buyers whose tests it passes (from the
-// sales forecast).
+// The firm's own game in stock, with the shares of buyers whose price and quality tests it
+// passes.
 struct StockGameShares {
   std::string name;
   std::optional<double> priceShare;    // nullopt: not known
@@ -53,8 +53,8 @@ inline constexpr int32_t kShortCash = 8;
 // The first rule of the table that applies, in the order of AdviceKind.
 Advice PickAdvice(const AdviceFacts& facts);
 
-// The figures from the game as it stands; the stock's shares are left for the forecast to
-// fill (`stock` is empty).
+// The figures from the game as it stands, the stock's shares worked out exactly from the
+// buyers' price and quality tests.
 AdviceFacts AdviceFactsOf(const GameState& state);
 
 }  // namespace kbx

@@ -89,6 +89,18 @@ TEST(Advice, FactsComeFromTheGameAsItStands) {
   test::AddProject(state, "Old", kStageReleased);
   test::AddProject(state, "Busy", kStageContract);
   test::Hire(state.Designers, "Dana", 10, 50, 4);
+  auto addGame = [&](const char* name, int16_t developer, int32_t circulation, int16_t quality) {
+    MarketGame g;
+    g.Name = name;
+    g.Developer = developer;
+    g.Circulation = circulation;
+    g.Quality = quality;
+    g.Price = 40;  // passes a quarter of the limits between 10 and 50
+    state.Games.push_back(g);
+  };
+  addGame("Sold", 0, 0, 1);
+  addGame("Rival", 3, 100, 1);
+  addGame("Dull", 0, 100, 0);
   const AdviceFacts facts = AdviceFactsOf(state);
   EXPECT_FALSE(facts.cashSafe);
   EXPECT_EQ(facts.cashWeeks, 2);  // 250 / (10 wages + 100 running costs)
@@ -96,7 +108,10 @@ TEST(Advice, FactsComeFromTheGameAsItStands) {
   EXPECT_EQ(facts.exhibitionName, "Summer Show");
   EXPECT_EQ(facts.projectsWithNobody, std::vector<std::string>{state.Projects[gem].Name});
   EXPECT_EQ(facts.readyGames, std::vector<std::string>{"Ore"});
-  EXPECT_TRUE(facts.stock.empty());
+  ASSERT_EQ(facts.stock.size(), 1u);  // only the firm's own games still in stock
+  EXPECT_EQ(facts.stock[0].name, "Dull");
+  EXPECT_NEAR(*facts.stock[0].priceShare, 0.25, 1e-6);
+  EXPECT_EQ(*facts.stock[0].qualityShare, 0.0);
 }
 
 }  // namespace
