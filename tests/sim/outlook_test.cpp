@@ -179,6 +179,48 @@ TEST(Outlook, ReleaseWeekFollowsTheStagesAtTheTeamsPace) {
   }
 }
 
+TEST(Outlook, TheEstimatedReleaseWeekIsTheOneTheTurnsReach) {
+  // Staff of skill 100 make no bugs, so the first publisher always makes an offer; with one
+  // week of work before and after the announcement the estimate is exact.
+  struct Case {
+    const char* name;
+    int16_t stage;
+    int32_t prgDone, desDone;
+    int16_t betaWeeks;
+  } cases[] = {
+      {"a new project", kStageDeveloping, 0, 0, 2},
+      {"a new project, not tested", kStageDeveloping, 0, 0, 0},
+      {"ready and waiting", kStageReady, 50, 50, 1},
+      {"under contract", kStageContract, 60, 60, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState state = SimState(4);
+    state.Expos[1] = {"Summer Show", 2, 0, 2};            // 5 turns after 1-January
+    const int16_t p = AddProject(state, "Gem", c.stage);  // needs 100 and 100
+    state.Projects[p].PrgDone = c.prgDone;
+    state.Projects[p].DesDone = c.desDone;
+    if (c.stage == kStageContract) state.Projects[p].Publisher = 1;
+    Hire(state.Programmers, "Paul", 0, 100, p);
+    Hire(state.Designers, "Dana", 0, 100, p);
+    const std::optional<ReleaseEstimate> estimate =
+        EstimateRelease(state, state.Projects[p], PaceOf(state, p), c.betaWeeks);
+    ASSERT_TRUE(estimate.has_value());
+
+    test::ScriptedFrontend frontend;
+    frontend.choices = {{0}};  // the game shown at the exhibition
+    frontend.offers = {true};
+    frontend.texts = {std::to_string(c.betaWeeks)};
+    int32_t turns = 0;
+    while (state.Projects[p].Stage != kStageReleased && turns < 100) {
+      ASSERT_EQ(EndOfTurn(state, frontend), TurnResult::kContinue);
+      ++turns;
+    }
+    EXPECT_EQ(turns, estimate->weeks);
+    EXPECT_TRUE(SameDate(state.curDate, estimate->date));
+  }
+}
+
 TEST(Outlook, TheCeilingTheBuyersMeetIsTheTurnsOwn) {
   // The buyers of the turn k turns from now meet the ceiling the turns before have left.
   for (int16_t start : {int16_t{100}, int16_t{32760}}) {
