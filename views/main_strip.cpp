@@ -4,6 +4,7 @@
 
 #include "core/names.h"
 #include "core/numbers.h"
+#include "views/advice.h"
 
 namespace kbx {
 
@@ -33,6 +34,11 @@ std::string RunwayText(const CashRunway& runway) {
   if (runway.safe) return "Cash: safe, " + money;
   if (runway.weeks == 0) return "Cash lasts less than a week: " + money;
   return "Cash lasts about " + Weeks(runway.weeks) + ": " + money;
+}
+
+MainStripTexts MainStripOf(const GameState& state) {
+  return {NextExhibitionText(FindNextExhibition(state)), RunwayText(EstimateRunway(state)),
+          PickAdvice(AdviceFactsOf(state)).text};
 }
 
 }  // namespace kbx

@@ -27,6 +27,20 @@ TEST(MainStrip, ExhibitionAndRunwayTexts) {
   EXPECT_EQ(RunwayText(runway), "Cash: safe, costs 500$ a week, sales 813$ a week (last 2 weeks)");
 }
 
+TEST(MainStrip, TheThreeLinesOfAGameInItsFirstWeek) {
+  GameState state = test::SimState();
+  state.Expos[1] = {"Spring Show", 3, 0, 2};
+  state.tuning.TechCash = 100;
+  state.CurCash = 350;
+  test::Hire(state.Programmers, "Paul", 50);
+  const MainStripTexts strip = MainStripOf(state);
+  EXPECT_EQ(strip.exhibition, "Next exhibition: Spring Show, 8-March-1980, in 9 weeks");
+  EXPECT_EQ(strip.cash, "Cash lasts about 2 weeks: costs 150$ a week, no sales yet");
+  EXPECT_EQ(strip.advice.rfind("The cash lasts about 2 weeks, but Spring Show is 9 weeks away", 0),
+            0u)
+      << strip.advice;
+}
+
 TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   GameState state = test::SimState();
   state.MaxTech = 200;
