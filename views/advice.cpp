@@ -97,12 +97,15 @@ AdviceFacts AdviceFactsOf(const GameState& state) {
     const TeamPace pace = PaceOf(state, i);
     if (pace.programming == 0 && pace.design == 0) facts.projectsWithNobody.push_back(p.Name);
   }
-  // The price and quality tests are simple enough for their shares to be exact.
+  // The price and quality tests are simple enough for their shares to be exact. A test whose
+  // weight is 0 or less wins a game no buyer, so its share is no advice.
+  const Tuning& t = state.tuning;
   for (int16_t g = 1; g <= state.GameCount(); ++g) {
     const MarketGame& game = state.Games[g];
     if (game.Developer != 0 || game.Circulation <= 0) continue;
-    facts.stock.push_back(
-        {game.Name, PricePassShare(game.Price, state.tuning), QualityPassShare(game.Quality)});
+    StockGameShares& shares = facts.stock.emplace_back(StockGameShares{game.Name, {}, {}});
+    if (t.SPrice > 0) shares.priceShare = PricePassShare(game.Price, t);
+    if (t.SQual > 0) shares.qualityShare = QualityPassShare(game.Quality);
   }
   return facts;
 }

@@ -101,6 +101,8 @@ TEST(Advice, FactsComeFromTheGameAsItStands) {
   addGame("Sold", 0, 0, 1);
   addGame("Rival", 3, 100, 1);
   addGame("Dull", 0, 100, 0);
+  state.tuning.SPrice = 5;
+  state.tuning.SQual = 5;
   const AdviceFacts facts = AdviceFactsOf(state);
   EXPECT_FALSE(facts.cashSafe);
   EXPECT_EQ(facts.cashWeeks, 2);  // 250 / (10 wages + 100 running costs)
@@ -112,6 +114,14 @@ TEST(Advice, FactsComeFromTheGameAsItStands) {
   EXPECT_EQ(facts.stock[0].name, "Dull");
   EXPECT_NEAR(*facts.stock[0].priceShare, 0.25, 1e-6);
   EXPECT_EQ(*facts.stock[0].qualityShare, 0.0);
+
+  // A test that counts for nothing (a weight of 0 or below) gives no advice.
+  state.tuning.SPrice = 0;
+  state.tuning.SQual = -3;
+  const AdviceFacts weightless = AdviceFactsOf(state);
+  ASSERT_EQ(weightless.stock.size(), 1u);
+  EXPECT_FALSE(weightless.stock[0].priceShare.has_value());
+  EXPECT_FALSE(weightless.stock[0].qualityShare.has_value());
 }
 
 }  // namespace
