@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/difficulty.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/sectioned_file.h"
@@ -12,12 +13,18 @@ namespace {
 
 std::string N(int64_t value) { return std::to_string(value); }
 
-// A fraction as a percentage with at most one decimal: 0.85 -> "85".
-std::string Percent(double share) {
-  std::string s = DecimalText(share * 100.0, 1);
+// "1 point", "0 points", "-1 points".
+std::string Points(int64_t value) { return N(value) + (value == 1 ? " point" : " points"); }
+
+// A number with at most one decimal: 7.5, 12.
+std::string Decimal(double value) {
+  std::string s = DecimalText(value, 1);
   if (s.size() > 2 && s.substr(s.size() - 2) == ".0") s.erase(s.size() - 2);
   return s;
 }
+
+// A fraction as a percentage with at most one decimal: 0.85 -> "85".
+std::string Percent(double share) { return Decimal(share * 100.0); }
 
 // Text of kbx.ini shown inside the help: <, > and & written as entities.
 std::string Escaped(std::string_view text) {
@@ -39,11 +46,73 @@ std::string Row(std::string_view a, std::string_view b) {
   return "<tr><td><b>" + std::string(a) + "</b></td><td>" + std::string(b) + "</td></tr>";
 }
 
+// The new-project window: what quality, technology and the engine check box do.
+std::string ProjectHelp(const GameState& state) {
+  const Tuning& t = state.tuning;
+  const double perPercent = state.MaxTech / 100.0 * static_cast<double>(t.TechPtsMod);
+  std::string h = "<h1>A new project</h1><ul>";
+  h += "<li><b>Action, Strategy, Logic</b>: the genre mix. It splits the project's " +
+       Points(t.BasePoints) +
+       " between programming and design; the buyers and reviewers each like some mixes.</li>";
+  h += "<li><b>Quality</b>: the money you spend on it at once buys a quality percentage (the "
+       "first money buys the most) and adds " +
+       Decimal(static_cast<double>(t.QualPtsMod)) + " design points for each dollar.</li>";
+  h += "<li><b>Tech Level</b>: the game's technology as a percentage of the best there is "
+       "now. It cannot be set below your firm's own technology, which is free; each percent "
+       "above it costs " +
+       Decimal(perPercent) +
+       " programming points now (the best technology grows every week, and with it what a "
+       "percent is worth).</li>";
+  h += "<li><b>Make engine compartible with future projects</b>: the project needs the "
+       "programming points of its technology twice. In return, when its development is "
+       "finished your firm's own technology rises to the game's: later projects get that "
+       "technology without paying points for it, as the lowest Tech Level they can choose. "
+       "It ages as the best technology grows.</li>";
+  h += "</ul><p>After OK you choose the programmers and designers who work on it.</p>";
+  return h;
+}
+
+// The beta-testing question: what a week of testing does, and how many weeks are enough.
+std::string BetaTestingHelp(const GameState& state) {
+  const Tuning& t = state.tuning;
+  const double madePerWeek = static_cast<double>(t.PrgBugsMod);          // at skill 0
+  const double removedPerWeek = static_cast<double>(t.QABugsMod) / 2.0;  // at skill 100
+  // Two programmers of skill 50 for 20 weeks, two testers of skill 50.
+  const double made = 2 * 20 * 0.5 * madePerWeek;
+  const double removed = 2 * 0.5 * removedPerWeek;
+  std::string h = "<h1>Beta-testing</h1>";
+  h += "<p>When a game under contract is finished you are asked how many weeks to beta-test "
+       "it; then you choose its testers. While it is tested it sells nothing, and each week its "
+       "testers remove bugs: a tester of skill 50 about " +
+       Decimal(0.5 * removedPerWeek) +
+       " a week. Its programmers made them: one of skill 50 about " + Decimal(0.5 * madePerWeek) +
+       " a week of work (the more skill, the fewer).</p>";
+  h += "<p>A good number of weeks is the bugs made divided by what the testers remove in a "
+       "week. ";
+  if (removed > 0 && made > 0)
+    h += "For example, two programmers of skill 50 who worked 20 weeks made about " +
+         Decimal(made) + " bugs; two testers of skill 50 remove them in about " +
+         N(static_cast<int64_t>(made / removed + 0.5)) + " weeks. ";
+  h += "Longer testing only delays the sales; 0 weeks releases the game at once with all its "
+       "bugs. The project window shows the weeks left until release.</p><p>";
+  if (t.SBugs < 0)
+    h += "Every buyer and reviewer who meets a game's bugs takes " + Points(-t.SBugs) +
+         " off it, so test until most of the bugs are gone.";
+  else if (t.SBugs == 0)
+    h += "On this difficulty bugs cost no points with buyers or reviewers: they change only "
+         "what the review says about bugs, so a short test loses little.";
+  else
+    h += "On this difficulty buyers and reviewers who meet a game's bugs even give it " +
+         Points(t.SBugs) + "; testing changes mainly what the review says about bugs.";
+  h += "</p>";
+  return h;
+}
+
 }  // namespace
 
 std::string HelpHtml(const GameState& state) {
   const Tuning& t = state.tuning;
-  const std::string difficulty = Escaped(SkillSection(state));
+  const std::string difficulty = Escaped(DifficultyName(SkillSection(state)));
   const double hofYear = Val(ReadValue(IniPath(state), "<LOAD>", "HOFYear"));
   const int maxScore = 3 * t.SGenre + t.SRepPub + t.SPrice + t.SQual + t.STech + t.SBugs;
   const int reviewTotal = 3 * t.SGenre + t.SRepPub + t.SQual + t.STech + t.SBugs;
@@ -80,6 +149,9 @@ std::string HelpHtml(const GameState& state) {
   if (hofYear >= 1) h += " In January " + N(Int(hofYear)) + " your cash enters the Hall of Fame.";
   h += "</p>";
 
+  h += ProjectHelp(state);
+  h += BetaTestingHelp(state);
+
   h += "<h1>Keys of the main window</h1><table cellspacing=\"4\">";
   h += Row("Enter or Space", "play the next week");
   h += Row("H", "hire staff");
@@ -112,19 +184,20 @@ std::string HelpHtml(const GameState& state) {
        " buyers come for every game in stock (once more than ten are in stock, for every game "
        "on the market). Every buyer has a taste of his own, drawn afresh, and gives each game "
        "in stock points:</p><table cellspacing=\"4\">";
-  h += Row("Genre", N(t.SGenre) +
-                        " points for each of action, strategy and logic whose share suits the "
+  h += Row("Genre", Points(t.SGenre) +
+                        " for each of action, strategy and logic whose share suits the "
                         "buyer (some want much of it, some little)");
-  h += Row("Publisher", N(t.SRepPub) + " points when the publisher's reputation is high enough");
-  h += Row("Price", N(t.SPrice) + " points when the price is below what the buyer will pay (" +
+  h += Row("Publisher", Points(t.SRepPub) + " when the publisher's reputation is high enough");
+  h += Row("Price", Points(t.SPrice) + " when the price is below what the buyer will pay (" +
                         N(t.MinPrice) + "$ to " + N(t.MaxPrice) + "$)");
-  h += Row("Quality", N(t.SQual) + " points for a game of the better quality class");
-  h += Row("Technology", N(t.STech) + " points when its technology is modern enough");
-  h += Row("Bugs", N(t.SBugs) + " points when the buyer does not meet its bugs");
-  h += Row("Rating", "up to " + N(5 * t.SRating) + " points: the stars of the review times " +
+  h += Row("Quality", Points(t.SQual) + " for a game of the better quality class");
+  h += Row("Technology", Points(t.STech) + " when its technology is modern enough");
+  h += Row("Bugs", Points(t.SBugs) +
+                       " when the buyer meets its bugs (the more bugs, the likelier he does)");
+  h += Row("Rating", "up to " + Points(5 * t.SRating) + ": the stars of the review times " +
                          N(t.SRating) + ", weighed by how much the buyer reads reviews");
-  h += "</table><p>A game can reach " + N(maxScore) +
-       " points before the rating. The buyer "
+  h += "</table><p>A game can reach " + Points(maxScore) +
+       " before the rating. The buyer "
        "buys one copy of the game with the most points (among equals the newest); a buyer whom "
        "no game gives a point buys nothing. The sales forecast (F) shows where your games win "
        "and lose buyers.</p>";

@@ -38,6 +38,14 @@ std::string StageText(int16_t stage) {
   }
 }
 
+std::string StageLine(const Project& project) {
+  std::string line = StageText(project.Stage);
+  // The turn finds the count at 0 one week after the last week of testing.
+  if (project.Stage != kStageTesting || project.BetaWeeks < 0) return line;
+  const int weeks = project.BetaWeeks + 1;
+  return line + ", release in " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+}
+
 std::string PublisherText(const GameState& state, const Project& project) {
   if (project.Publisher < 1 || project.Publisher > kPublisherCount) return "None";
   return state.Publishers[project.Publisher].Name;

@@ -21,6 +21,11 @@ int16_t ProjectOfRow(const GameState& state, int row);
 // "Not ready for announcement", "In progress", "Ready for announcement" or "Testing".
 std::string StageText(int16_t stage);
 
+// The stage as the project window shows it: StageText, and for a game in testing the weeks
+// until its release as the player counts them, "Testing, release in 4 weeks": the game goes
+// onto the market in the turn that many presses of "Next week" from now.
+std::string StageLine(const Project& project);
+
 // The publisher under contract, or "None".
 std::string PublisherText(const GameState& state, const Project& project);
 

@@ -37,6 +37,7 @@ Statistics BuildStatistics(const GameState& state) {
   const size_t count = history.weeks.size();
   stats.cash.reserve(count);
   stats.runningCosts.reserve(count);
+  stats.weeklyCosts.reserve(count);
   stats.gamesOnMarket.reserve(count);
   stats.gamesInStock.reserve(count);
   std::unordered_map<int16_t, size_t> lineOf;  // game index -> its line in stats.games
@@ -45,6 +46,8 @@ Statistics BuildStatistics(const GameState& state) {
     const double x = ChartX(week.date);
     stats.cash.push_back({x, static_cast<double>(week.cash)});
     stats.runningCosts.push_back({x, -static_cast<double>(week.budget.OtherLosses.Week)});
+    stats.weeklyCosts.push_back({x, -(static_cast<double>(week.budget.OtherLosses.Week) +
+                                      static_cast<double>(week.budget.Wages.Week))});
     stats.gamesOnMarket.push_back({x, static_cast<double>(week.gamesOnMarket)});
     stats.gamesInStock.push_back({x, static_cast<double>(week.gamesInStock)});
 

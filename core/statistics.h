@@ -38,7 +38,10 @@ struct GameSalesLine {
 struct Statistics {
   std::vector<ChartPoint> cash;
   std::vector<ChartPoint> runningCosts;  // the week's running costs, as a positive amount
-  std::optional<double> hallOfFame;      // x of the Hall of Fame week, when within the chart
+  // The week's wages (hiring fees booked as wages included) and running costs together, as a
+  // positive amount: what the firm pays out every week whatever it sells.
+  std::vector<ChartPoint> weeklyCosts;
+  std::optional<double> hallOfFame;  // x of the Hall of Fame week, when within the chart
   int16_t hallOfFameYear = 0;
   std::vector<MonthMoney> months;    // oldest first
   std::vector<GameSalesLine> games;  // the firm's games, in order of release

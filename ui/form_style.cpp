@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "ui/twips.h"
@@ -141,7 +142,26 @@ void SetFittedText(QLabel* label, const QString& text) {
   const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() - 2;
   const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
   label->setText(shown);
-  label->setToolTip(shown == text ? QString() : text);
+  label->setToolTip(shown == text ? QString() : PlainToolTip(text));
+}
+
+void SetWholeNumberText(QLabel* label, const QString& text) {
+  QFont font = label->parentWidget() != nullptr ? label->parentWidget()->font() : FormFont();
+  const int room = label->contentsRect().width() - 2 * label->margin() - label->indent() - 2;
+  if (font.pointSizeF() > 0) {
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 4) {
+      font.setStretch(QFont::SemiCondensed);
+      font.setPointSizeF(std::max(4.0, font.pointSizeF() - 0.5));
+    }
+  }
+  label->setFont(font);
+  label->setText(text);
+  label->setToolTip(QString());
+}
+
+QString PlainToolTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }
 
 void FillList(QListWidget* list, const std::vector<std::string>& rows) {
@@ -167,7 +187,7 @@ void FillList(QListWidget* list, const std::vector<std::string>& rows) {
     const QString mark = marked ? kMark : QString();
     item->setText(metrics.elidedText(name, Qt::ElideRight, room - metrics.horizontalAdvance(mark)) +
                   mark);
-    item->setToolTip(text);
+    item->setToolTip(PlainToolTip(text));
   }
 }
 

@@ -42,6 +42,14 @@ QLabel* AddRedValueLabel(QWidget* parent, const char* objectName, int left, int 
 // the label's tooltip shows it whole.
 void SetFittedText(QLabel* label, const QString& text);
 
+// Shows a number (or a few numbers, "1618+186/wk") in a value label always whole: in the
+// forms' font when it fits, else in a smaller one. A number cut short would be a wrong number.
+void SetWholeNumberText(QLabel* label, const QString& text);
+
+// A tooltip that shows `text` exactly as written. Qt takes a tooltip that looks like markup
+// ("<b>Hit</b>") for rich text, so a name the player typed is escaped first.
+QString PlainToolTip(const QString& text);
+
 // Fills `list` with `rows`. A row too wide for the list gives up the end of its name, never
 // its " (Occupied)" mark, and shows whole as its tooltip; the list never scrolls sideways.
 void FillList(QListWidget* list, const std::vector<std::string>& rows);

@@ -119,7 +119,7 @@ void ProjForm::ShowProject(int row) {
   picDes_->SetFraction(des.fraction);
   picDes_->setToolTip(QString::number(des.percent) + "%");
 
-  SetFittedText(lblStad_, Q(StageText(project.Stage)));
+  SetFittedText(lblStad_, Q(StageLine(project)));
   SetFittedText(lblQuality_, Q(QualityText(project)));
   SetFittedText(lblTech_, Q(TechText(state_, project)));
   SetFittedText(lblGenre_, Q(GenreText(project)));

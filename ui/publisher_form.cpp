@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "sim/expo.h"
+#include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
@@ -42,7 +43,7 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   disagreePicture->LoadPicture(state, "BPBDisagree");
 
   // The command buttons lie below the visible part of the window; they carry the keyboard:
-  // Enter agrees, and Escape, like closing the window, refuses.
+  // Enter agrees, and Escape, like closing the window, refuses after a question.
   auto* agree = new QPushButton("Agree", this);
   agree->setObjectName("Command1");
   agree->setGeometry(TwipsRect(120, 2880, 2175, 375));
@@ -53,8 +54,14 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
 
   connect(agreePicture, &PictureButton::clicked, this, &QDialog::accept);
   connect(agree, &QPushButton::clicked, this, &QDialog::accept);
-  connect(disagreePicture, &PictureButton::clicked, this, &QDialog::reject);
-  connect(disagree, &QPushButton::clicked, this, &QDialog::reject);
+  connect(disagreePicture, &PictureButton::clicked, this, [this] { done(Rejected); });
+  connect(disagree, &QPushButton::clicked, this, [this] { done(Rejected); });
+}
+
+void PublisherForm::reject() {
+  if (ConfirmClosing(this, windowTitle(),
+                     "Closing this window refuses the offer for good. Refuse it?"))
+    QDialog::reject();
 }
 
 }  // namespace kbx::ui

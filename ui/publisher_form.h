@@ -14,6 +14,11 @@ class PublisherForm : public QDialog {
 
  public:
   PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent = nullptr);
+
+ public slots:
+  // Esc or the title bar refuse the offer once the player confirms it; "Disagree" refuses at
+  // once.
+  void reject() override;
 };
 
 }  // namespace kbx::ui

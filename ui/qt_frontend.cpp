@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/new_game.h"
+#include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/magazine_form.h"
 #include "ui/main_form.h"
@@ -33,6 +34,10 @@ QString PlainText(std::string_view text) {
   shown.replace('\r', '\n');
   return shown;
 }
+
+// Cancelling the beta-testing question means no testing at all: asked before it is taken.
+constexpr char kReleaseUntested[] =
+    "Without beta-testing the game is released this week with all its bugs. Release it now?";
 
 QString Title(std::string_view title) { return Q(title.empty() ? kProgramTitle : title); }
 
@@ -113,22 +118,25 @@ bool QtFrontend::Confirm(Ask, std::string_view text, std::string_view title, But
   return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
-std::optional<std::string> QtFrontend::AskText(Ask, std::string_view prompt, std::string_view title,
-                                               std::string_view reply) {
+std::optional<std::string> QtFrontend::AskText(Ask kind, std::string_view prompt,
+                                               std::string_view title, std::string_view reply) {
   QInputDialog dialog(DialogParent());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(Title(title));
   dialog.setLabelText(PlainText(prompt));
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(Q(reply));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  while (dialog.exec() != QDialog::Accepted)
+    if (kind != Ask::kBetaWeeks || ConfirmClosing(DialogParent(), Title(title), kReleaseUntested))
+      return std::nullopt;
   return dialog.textValue().toStdString();
 }
 
-std::vector<int> QtFrontend::ChooseRows(Ask, std::string_view caption,
+std::vector<int> QtFrontend::ChooseRows(Ask kind, std::string_view caption,
                                         const std::vector<std::string>& rows) {
   // The list gives no rows unless the player pressed its OK.
   SelectForm form(state_, Q(caption), rows, DialogParent());
+  form.SetCloseQuestion(CloseQuestion(kind));
   form.exec();
   return form.ChosenRows();
 }

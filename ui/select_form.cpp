@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
@@ -26,6 +27,29 @@ SelectForm::SelectForm(const GameState& state, const QString& caption,
   auto* ok = new PictureButton(this, "Image1", QStringLiteral("OK"), 120, 3720, 2775, 375);
   ok->LoadPicture(state, "BSelOK");
   connect(ok, &PictureButton::clicked, this, &SelectForm::Ok);
+}
+
+QString CloseQuestion(Ask kind) {
+  switch (kind) {
+    case Ask::kExpoGames:
+      return "Closing this list shows none of your games at this exhibition, and no publisher "
+             "makes an offer before the next one. Skip this exhibition?";
+    case Ask::kProgrammers:
+      return "Closing this list puts no programmer on the project: nobody programs it until you "
+             "choose its programmers in the projects window. Leave it without programmers?";
+    case Ask::kDesigners:
+      return "Closing this list puts no designer on the project: nobody designs it until you "
+             "choose its designers in the projects window. Leave it without designers?";
+    case Ask::kTesters:
+      return "Closing this list puts no tester on the game: nobody removes its bugs while it is "
+             "beta-tested, and no tester can join it later. Test it without testers?";
+    default:
+      return QString();
+  }
+}
+
+void SelectForm::reject() {
+  if (question_.isEmpty() || ConfirmClosing(this, windowTitle(), question_)) QDialog::reject();
 }
 
 void SelectForm::Ok() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/frontend.h"
 #include "core/game_state.h"
 
 class QListWidget;
@@ -24,11 +25,23 @@ class SelectForm : public QDialog {
   // closed any other way or nothing was chosen.
   std::vector<int> ChosenRows() const { return chosen_; }
 
+  // Closing the list (Esc or the title bar) chooses nobody. Where that cannot be taken back,
+  // the list first asks `question` (see CloseQuestion); an empty question closes at once.
+  void SetCloseQuestion(const QString& question) { question_ = question; }
+
+ public slots:
+  void reject() override;
+
  private:
   void Ok();
 
   QListWidget* list_ = nullptr;
   std::vector<int> chosen_;
+  QString question_;
 };
+
+// What closing the list of `kind` costs the player, asked before it closes: games not shown
+// at this exhibition, a project or a beta-test left without its team.
+QString CloseQuestion(Ask kind);
 
 }  // namespace kbx::ui

@@ -4,8 +4,10 @@
 #include <QRadioButton>
 #include <string>
 
+#include "core/difficulty.h"
 #include "core/new_game.h"
 #include "core/sectioned_file.h"
+#include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/twips.h"
 
@@ -61,7 +63,15 @@ SkillForm::SkillForm(GameState& state, Frontend& frontend, QWidget* parent)
   connect(quit, &QPushButton::clicked, this, &SkillForm::Quit);
 }
 
-void SkillForm::reject() { UsePrevious(); }
+void SkillForm::reject() {
+  // On a first start the previous level is the one kbx.ini came with, which the player never
+  // chose: closing says which level the game will be played at.
+  const QString level = Q(DifficultyName(SkillSection(state_)));
+  if (ConfirmClosing(this, windowTitle(),
+                     "Closing this window keeps the previous skill level, " + level +
+                         ". Start the game at " + level + "?"))
+    UsePrevious();
+}
 
 void SkillForm::UsePrevious() { accept(); }
 

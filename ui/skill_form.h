@@ -21,7 +21,8 @@ class SkillForm : public QDialog {
   // window) and Rejected when the player chose "Quit".
 
  public slots:
-  // Closing the window keeps the previous difficulty, like "Use previous".
+  // Closing the window keeps the previous difficulty, like "Use previous", once the player
+  // has confirmed the level that is kept.
   void reject() override;
 
  private:

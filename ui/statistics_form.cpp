@@ -9,17 +9,21 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <string_view>
 
 #include "core/names.h"
+#include "ui/command_keys.h"
 #include "ui/forecast_form.h"
 #include "ui/form_style.h"
 
@@ -84,8 +88,39 @@ QString MonthLabel(const CurDate& month) {
   return Q(MonthName(month.Month)).left(3) + " " + QString::number(month.Year);
 }
 
+// Chart titles, legends and axis labels read their text as markup: a name the player typed
+// ("<b>Hit</b>") is escaped so that it shows as typed.
+QString ChartText(const QString& text) { return text.toHtmlEscaped(); }
+
+// A line drawn before others is drawn wider, so where later lines run over it (two counts
+// that are equal, or a game's weeks without sales) it still shows on both sides of them.
+qreal LineWidth(int drawnBefore, int lines) {
+  const int later = std::max(0, lines - 1 - drawnBefore);
+  return std::min(1.5 + 1.5 * later, 6.0);
+}
+
+// How near (in pixels) the mouse must come to a point for its value to show.
+constexpr qreal kHoverReach = 12;
+
 }  // namespace
 
+std::vector<QColor> LineColours(int count) {
+  std::vector<QColor> colours;
+  if (count <= 0) return colours;
+  colours.reserve(static_cast<size_t>(count));
+  // Hues spread evenly round the circle, taken in an order that puts lines drawn one after
+  // the other (games released one after the other) far apart. Beyond 360 lines the hues
+  // repeat in a darker shade.
+  const int hues = std::min(count, 360);
+  int step = std::max(1, static_cast<int>(std::lround(hues * 0.382)));
+  while (std::gcd(step, hues) != 1) ++step;
+  for (int i = 0; i < count; ++i) {
+    const int hue = static_cast<int>((static_cast<long long>(i % hues) * step % hues) * 360 / hues);
+    const int value = 210 - 60 * ((i / hues) % 3);
+    colours.push_back(QColor::fromHsv(hue, 230, value));
+  }
+  return colours;
+}
 StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend), stats_(BuildStatistics(state)) {
   setObjectName("StatisticsForm");
@@ -107,11 +142,20 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("Tabs");
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    views_[tab] = new QChartView(this);
-    views_[tab]->setRenderHint(QPainter::Antialiasing);
+  for (int tab = 0; tab < kTabCount; ++tab) views_[tab] = new QChartView(this);
+  costs_ = new QChartView(this);
+  for (QChartView* view : {views_[0], views_[1], views_[2], views_[3], costs_}) {
+    view->setRenderHint(QPainter::Antialiasing);
+    WatchMouse(view);
   }
-  tabs_->addTab(views_[kCashTab], "Cash");
+  // The cash and the costs differ a hundredfold: each has a plot and a scale of its own.
+  cashPage_ = new QWidget(this);
+  auto* cashLayout = new QVBoxLayout(cashPage_);
+  cashLayout->setContentsMargins(0, 0, 0, 0);
+  cashLayout->setSpacing(0);
+  cashLayout->addWidget(views_[kCashTab], 3);
+  cashLayout->addWidget(costs_, 2);
+  tabs_->addTab(cashPage_, "Cash");
   auto* months = new QWidget(this);
   auto* monthsLayout = new QVBoxLayout(months);
   monthsLayout->setContentsMargins(0, 0, 0, 0);
@@ -119,6 +163,7 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
   yearRow->addWidget(new QLabel("Year:", months));
   year_ = new QComboBox(months);
   year_->setObjectName("cboYear");
+  year_->installEventFilter(this);  // F opens the forecast here too
   yearRow->addWidget(year_);
   yearRow->addStretch(1);
   monthsLayout->addLayout(yearRow);
@@ -143,8 +188,6 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
   layout->addLayout(buttons);
   connect(save, &QPushButton::clicked, this, &StatisticsForm::SaveCurrentChart);
   connect(forecast, &QPushButton::clicked, this, &StatisticsForm::OpenForecast);
-  auto* forecastKey = new QShortcut(QKeySequence(Qt::Key_F), this);
-  connect(forecastKey, &QShortcut::activated, this, &StatisticsForm::OpenForecast);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   BuildCashChart();
@@ -164,22 +207,63 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
   }
 }
 
-QXYSeries* StatisticsForm::AddLine(int tab, const QString& name,
+void StatisticsForm::keyPressEvent(QKeyEvent* event) {
+  // F opens the forecast once: the repeats of a held F open nothing (nor do they reopen it
+  // once the forecast is closed while F is still down).
+  if (const char* command = MainCommandOfKey(*event);
+      command != nullptr && std::string_view(command) == "cmdForecast") {
+    OpenForecast();
+    return;
+  }
+  if (event->key() == Qt::Key_F && event->isAutoRepeat()) return;
+  QDialog::keyPressEvent(event);
+}
+
+void StatisticsForm::WatchMouse(QChartView* view) {
+  // The charts' own hover signals come only while the window is the active one, which without
+  // a window manager it never is; the mouse's moves come always.
+  view->viewport()->setMouseTracking(true);
+  view->viewport()->installEventFilter(this);
+}
+
+bool StatisticsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == year_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const char* command = MainCommandOfKey(*key);
+    if (key->key() == Qt::Key_F ||
+        (command != nullptr && std::string_view(command) == "cmdForecast")) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+    for (QChartView* view : {views_[0], views_[1], views_[2], views_[3], costs_}) {
+      if (watched != view->viewport()) continue;
+      QString text;
+      if (event->type() == QEvent::MouseMove)
+        text = HoverTextAt(view, static_cast<QMouseEvent*>(event)->position());
+      if (text.isEmpty())
+        QToolTip::hideText();
+      else
+        QToolTip::showText(
+            view->viewport()->mapToGlobal(static_cast<QMouseEvent*>(event)->position().toPoint()),
+            PlainToolTip(text), view->viewport());
+      break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+QXYSeries* StatisticsForm::AddLine(QChartView* view, const QString& name,
                                    const std::vector<ChartPoint>& points, bool money) {
   auto* series = new QLineSeries;
-  series->setName(name);
+  series->setName(ChartText(name));
   QList<QPointF> list;
   list.reserve(static_cast<qsizetype>(points.size()));
   for (const ChartPoint& p : points) list.append(QPointF(p.x, p.y));
   series->replace(list);
-  lines_.push_back({series, &points, name, money});
-  connect(series, &QXYSeries::hovered, this, [this, series](const QPointF& point, bool over) {
-    if (over)
-      QToolTip::showText(QCursor::pos(), HoverText(series, point.x()));
-    else
-      QToolTip::hideText();
-  });
-  views_[tab]->chart()->addSeries(series);
+  lines_.push_back({view, series, &points, name, money});
+  view->chart()->addSeries(series);
   return series;
 }
 
@@ -196,27 +280,72 @@ QString StatisticsForm::HoverText(const QXYSeries* series, double x) const {
   return QString();
 }
 
+QString StatisticsForm::HoverTextAt(const QChartView* view, QPointF pos) const {
+  QChart* chart = view->chart();
+  const QPointF scene = view->mapToScene(pos.toPoint());
+  const QPointF at = chart->mapFromScene(scene);
+  if (!chart->plotArea()
+           .adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach)
+           .contains(at))
+    return QString();
+
+  // The months: the money of the month under the mouse.
+  if (view == views_[kMonthsTab]) {
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+    if (bars == nullptr || bars->barSets().isEmpty()) return QString();
+    const int month = static_cast<int>(std::lround(chart->mapToValue(at, bars).x()));
+    if (month < 0 || month >= bars->barSets().first()->count()) return QString();
+    std::vector<const MonthMoney*> shown;
+    for (const MonthMoney& m : stats_.months)
+      if (m.month.Year == shownYear_) shown.push_back(&m);
+    if (month >= static_cast<int>(shown.size())) return QString();
+    QString text = MonthLabel(shown[static_cast<size_t>(month)]->month);
+    for (const QBarSet* set : bars->barSets())
+      text += "\n" + set->label() + ": " + Amount(set->at(month), true);
+    return text;
+  }
+
+  // The lines: the one whose point lies nearest to the mouse.
+  const QXYSeries* nearest = nullptr;
+  double nearestX = 0;
+  qreal best = kHoverReach;
+  for (const LineData& line : lines_) {
+    if (line.view != view || line.points->empty()) continue;
+    const double x = chart->mapToValue(at, const_cast<QXYSeries*>(line.series)).x();
+    const std::vector<ChartPoint>& points = *line.points;
+    auto it = std::lower_bound(points.begin(), points.end(), x,
+                               [](const ChartPoint& p, double value) { return p.x < value; });
+    for (auto candidate : {it, it == points.begin() ? it : std::prev(it)}) {
+      if (candidate == points.end()) continue;
+      const QPointF point = chart->mapToPosition(QPointF(candidate->x, candidate->y),
+                                                 const_cast<QXYSeries*>(line.series));
+      const qreal distance = std::hypot(point.x() - at.x(), point.y() - at.y());
+      if (distance < best) {
+        best = distance;
+        nearest = line.series;
+        nearestX = candidate->x;
+      }
+    }
+  }
+  return nearest != nullptr ? HoverText(nearest, nearestX) : QString();
+}
+
 void StatisticsForm::BuildCashChart() {
-  QChart* chart = NewChart("Cash and weekly running costs");
+  QChart* chart = NewChart("Cash");
   ReplaceChart(views_[kCashTab], chart);
+  QChart* costsChart = NewChart("Costs a week");
+  ReplaceChart(costs_, costsChart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
   QValueAxis* cash = AmountAxis("cash ($)");
-  QValueAxis* costs = AmountAxis("running costs a week ($)");
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(cash, Qt::AlignLeft);
-  chart->addAxis(costs, Qt::AlignRight);
   FitAxis(cash, stats_.cash);
-  FitAxis(costs, stats_.runningCosts);
 
-  QXYSeries* cashLine = AddLine(kCashTab, "Cash", stats_.cash, true);
+  QXYSeries* cashLine = AddLine(views_[kCashTab], "Cash", stats_.cash, true);
   cashLine->setPen(QPen(QColor(20, 110, 200), 2));
   cashLine->attachAxis(time);
   cashLine->attachAxis(cash);
-  QXYSeries* costLine = AddLine(kCashTab, "Running costs", stats_.runningCosts, true);
-  costLine->setPen(QPen(QColor(210, 60, 40), 1.5));
-  costLine->attachAxis(time);
-  costLine->attachAxis(costs);
 
   if (stats_.hallOfFame) {
     auto* mark = new QLineSeries;
@@ -229,9 +358,32 @@ void StatisticsForm::BuildCashChart() {
     mark->attachAxis(time);
     mark->attachAxis(cash);
   }
+
+  // The costs: all the week's wages and running costs, and the running costs alone (which
+  // are all of it in a week without wages, so that line is drawn over the wider one).
+  QValueAxis* costTime = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
+  QValueAxis* costs = AmountAxis("$ a week");
+  costsChart->addAxis(costTime, Qt::AlignBottom);
+  costsChart->addAxis(costs, Qt::AlignLeft);
+  FitAxis(costs, stats_.weeklyCosts);
+  const struct {
+    const char* name;
+    const std::vector<ChartPoint>* points;
+    QColor colour;
+  } lines[] = {
+      {"Wages and running costs", &stats_.weeklyCosts, QColor(230, 140, 30)},
+      {"Running costs", &stats_.runningCosts, QColor(150, 20, 20)},
+  };
+  for (int i = 0; i < 2; ++i) {
+    QXYSeries* line = AddLine(costs_, lines[i].name, *lines[i].points, true);
+    line->setPen(QPen(lines[i].colour, LineWidth(i, 2)));
+    line->attachAxis(costTime);
+    line->attachAxis(costs);
+  }
 }
 
 void StatisticsForm::ShowYear(int year) {
+  shownYear_ = year;
   QChart* chart = NewChart("Income and expenses per month, " + QString::number(year));
   struct Row {
     const char* name;
@@ -247,31 +399,20 @@ void StatisticsForm::ShowYear(int year) {
   };
   auto* series = new QBarSeries;
   QStringList categories;
-  std::vector<const MonthMoney*> shown;
   for (const MonthMoney& m : stats_.months)
-    if (m.month.Year == year) {
-      shown.push_back(&m);
-      categories << MonthLabel(m.month);
-    }
+    if (m.month.Year == year) categories << MonthLabel(m.month);
   double low = 0, high = 1;
   for (const Row& row : rows) {
     auto* set = new QBarSet(row.name);
     set->setColor(row.color);
     set->setBorderColor(row.color.darker(130));
-    for (const MonthMoney* m : shown) {
-      const double value = m->*row.value;
+    for (const MonthMoney& m : stats_.months) {
+      if (m.month.Year != year) continue;
+      const double value = m.*row.value;
       set->append(value);
       low = std::min(low, value);
       high = std::max(high, value);
     }
-    const QString name = row.name;
-    connect(set, &QBarSet::hovered, this, [set, name, shown](bool over, int index) {
-      if (over && index >= 0 && index < static_cast<int>(shown.size()))
-        QToolTip::showText(QCursor::pos(), name + ", " + MonthLabel(shown[index]->month) + ": " +
-                                               Amount(set->at(index), true));
-      else
-        QToolTip::hideText();
-    });
     series->append(set);
   }
   chart->addSeries(series);
@@ -284,6 +425,20 @@ void StatisticsForm::ShowYear(int year) {
   money->applyNiceNumbers();
   chart->addAxis(money, Qt::AlignLeft);
   series->attachAxis(money);
+  // The month labels are shown whole: across where a month has room for its label, upright
+  // where it has not.
+  const QFontMetrics metrics(months->labelsFont());
+  int widest = 0;
+  for (const QString& label : categories)
+    widest = std::max(widest, metrics.horizontalAdvance(label));
+  const auto turnLabels = [chart, months, widest, count = categories.size()] {
+    if (count == 0) return;
+    const bool room = chart->plotArea().width() / static_cast<qreal>(count) > widest + 8;
+    const int angle = room ? 0 : -90;
+    if (months->labelsAngle() != angle) months->setLabelsAngle(angle);
+  };
+  connect(chart, &QChart::plotAreaChanged, chart, turnLabels);
+  turnLabels();
 
   ReplaceChart(views_[kMonthsTab], chart);
 }
@@ -297,8 +452,12 @@ void StatisticsForm::BuildGamesChart() {
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(copies, Qt::AlignLeft);
   double high = 1;
-  for (const GameSalesLine& line : stats_.games) {
-    QXYSeries* series = AddLine(kGamesTab, Q(line.name), line.points, false);
+  const int count = static_cast<int>(stats_.games.size());
+  const std::vector<QColor> colours = LineColours(count);
+  for (int i = 0; i < count; ++i) {
+    const GameSalesLine& line = stats_.games[static_cast<size_t>(i)];
+    QXYSeries* series = AddLine(views_[kGamesTab], Q(line.name), line.points, false);
+    series->setPen(QPen(colours[static_cast<size_t>(i)], LineWidth(i, std::min(count, 4))));
     series->attachAxis(time);
     series->attachAxis(copies);
     for (const ChartPoint& p : line.points) high = std::max(high, p.y);
@@ -318,16 +477,21 @@ void StatisticsForm::BuildMarketChart() {
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(games, Qt::AlignLeft);
   FitAxis(games, stats_.gamesOnMarket);
-  QXYSeries* market = AddLine(kMarketTab, "On the market", stats_.gamesOnMarket, false);
+  // Every game in stock is on the market: where the two counts are equal the stock's line
+  // runs inside the market's wider one.
+  QXYSeries* market = AddLine(views_[kMarketTab], "On the market", stats_.gamesOnMarket, false);
+  market->setPen(QPen(QColor(60, 150, 200), LineWidth(0, 2)));
   market->attachAxis(time);
   market->attachAxis(games);
-  QXYSeries* stock = AddLine(kMarketTab, "In stock", stats_.gamesInStock, false);
+  QXYSeries* stock = AddLine(views_[kMarketTab], "In stock", stats_.gamesInStock, false);
+  stock->setPen(QPen(QColor(200, 60, 20), LineWidth(1, 2)));
   stock->attachAxis(time);
   stock->attachAxis(games);
 }
 
 bool StatisticsForm::SaveChart(int tab, const QString& path) const {
-  return views_[tab]->grab().save(path, "PNG");
+  QWidget* shown = tab == kCashTab ? cashPage_ : views_[tab];
+  return shown->grab().save(path, "PNG");
 }
 
 void StatisticsForm::SaveCurrentChart() {

@@ -1,9 +1,12 @@
-// The statistics window: the firm's history in charts. Tabs for the cash over time, the money
-// of every month, the weekly sales of each of the firm's games, and the market. Values show
-// when the mouse rests on a line or a bar; every chart can be saved as a PNG picture.
+// The statistics window: the firm's history in charts. Tabs for the cash over time (with the
+// weekly costs on a plot of their own), the money of every month, the weekly sales of each of
+// the firm's games, and the market. Values show as a tooltip where the mouse rests on a line
+// or a month; every chart can be saved as a PNG picture. F opens the sales forecast.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "core/statistics.h"
 
 class QChartView;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -28,12 +32,21 @@ class StatisticsForm : public QDialog {
   StatisticsForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
 
   QChartView* ChartView(int tab) const { return views_[tab]; }
+  // The plot of the weekly costs under the cash.
+  QChartView* CostsView() const { return costs_; }
   // Shows the money of the months of `year` (one of the years the history holds).
   void ShowYear(int year);
   // Writes the chart of `tab` as a PNG picture; false when it cannot be written.
   bool SaveChart(int tab, const QString& path) const;
   // The text shown when the mouse rests on the point of `series` nearest to `x`.
   QString HoverText(const QXYSeries* series, double x) const;
+  // The text shown when the mouse rests at `pos` of `view`'s viewport: the value of the line
+  // nearest to it, or the money of the month under it; empty when nothing is near.
+  QString HoverTextAt(const QChartView* view, QPointF pos) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildCashChart();
@@ -42,8 +55,10 @@ class StatisticsForm : public QDialog {
   void SaveCurrentChart();
   void OpenForecast();
   // A line of `points` in `view`'s chart; its hover shows the value as money or as a count.
-  QXYSeries* AddLine(int tab, const QString& name, const std::vector<ChartPoint>& points,
+  QXYSeries* AddLine(QChartView* view, const QString& name, const std::vector<ChartPoint>& points,
                      bool money);
+  // Lets `view` show its values as tooltips wherever the mouse moves over it.
+  void WatchMouse(QChartView* view);
 
   GameState& state_;
   Frontend& frontend_;
@@ -52,8 +67,12 @@ class StatisticsForm : public QDialog {
   QLabel* note_ = nullptr;
   QComboBox* year_ = nullptr;
   QChartView* views_[kTabCount] = {};
+  QChartView* costs_ = nullptr;
+  QWidget* cashPage_ = nullptr;
+  int shownYear_ = 0;
   // What each line shows, for its hover text.
   struct LineData {
+    const QChartView* view;
     const QXYSeries* series;
     const std::vector<ChartPoint>* points;
     QString name;
@@ -61,5 +80,8 @@ class StatisticsForm : public QDialog {
   };
   std::vector<LineData> lines_;
 };
+
+// `count` colours for the lines of one chart, no two alike, neighbours far apart in hue.
+std::vector<QColor> LineColours(int count);
 
 }  // namespace kbx::ui

@@ -24,6 +24,7 @@ GameState SmallHistory(const test::TempFolder& dir, const char* hofYear) {
     week.date = date;
     week.cash = 1000 * (w + 1);
     week.budget.OtherLosses = {-50 - w, -200 - w, -900};
+    week.budget.Wages = {-300, -1200, -4000};
     week.budget.SalesIncome = {10, 100 * date.Week, 5000};
     week.gamesOnMarket = 1;
     week.gamesInStock = w < 6 ? 1 : 0;
@@ -47,6 +48,7 @@ TEST(Statistics, MonthsTakeTheirTotalsAtTheirLastWeek) {
   EXPECT_DOUBLE_EQ(stats.cash.front().x, 1983 + (10 * 4 + 1) / 48.0);
   EXPECT_EQ(stats.cash.back().y, 12345) << "the current week stands as it is now";
   EXPECT_EQ(stats.runningCosts[2].y, 52);
+  EXPECT_EQ(stats.weeklyCosts[2].y, 352) << "wages and running costs";
   // November, December, and January so far.
   ASSERT_EQ(stats.months.size(), 3u);
   EXPECT_EQ(stats.months[0].month.Month, 11);

@@ -99,8 +99,8 @@ TEST_F(ProjFormTest, ChoosingARowShowsTheProject) {
 }
 
 TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
-  ClickRow(1);  // Beta, in testing
-  EXPECT_EQ(Text("lblStad"), "Testing");
+  ClickRow(1);  // Beta, in testing, its last week
+  EXPECT_EQ(Text("lblStad"), "Testing, release in 1 week");
   Click("Image1");
   EXPECT_TRUE(frontend.askedRows.empty());
   EXPECT_EQ(state.Programmers[0], "Ann/10/3/50");

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <string>
 
 #include "tests/support/temp_folder.h"
+#include "tests/ui/close_question_answer.h"
+#include "ui/held_keys.h"
 #include "ui/picture_button.h"
 
 namespace kbx::ui {
@@ -91,35 +98,78 @@ TEST_F(PublisherFormTest, NegativeTermsOfAPoorPublisherShowTheirSign) {
   EXPECT_EQ(Text(form, "lblCirculation"), "Circulation: -3");
 }
 
-TEST_F(PublisherFormTest, AgreePictureAcceptsDisagreePictureAndClosingRefuse) {
-  {
+TEST_F(PublisherFormTest, AgreePictureAcceptsAndDisagreePictureRefusesAtOnce) {
+  test::CloseQuestionAnswer answer(test::CloseQuestionAnswer::kNo);
+  for (const char* picture : {"Image1", "Image2"}) {
     PublisherForm form(state_, terms_);
     form.show();
-    QTest::mouseClick(form.findChild<QWidget*>("Image1"), Qt::LeftButton);
-    EXPECT_EQ(form.result(), QDialog::Accepted);
+    QTest::mouseClick(form.findChild<QWidget*>(picture), Qt::LeftButton);
+    EXPECT_EQ(form.result(),
+              picture == std::string("Image1") ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
   }
-  {
-    PublisherForm form(state_, terms_);
-    form.show();
-    QTest::mouseClick(form.findChild<QWidget*>("Image2"), Qt::LeftButton);
-    EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_FALSE(form.isVisible());
-  }
-  {
+  EXPECT_TRUE(answer.asked.empty()) << "a chosen refusal is not questioned";
+}
+
+// Closing the offer refuses it for good, so it asks first: No (or closing the question)
+// returns to the offer, Yes refuses. Escape is closing too.
+TEST_F(PublisherFormTest, ClosingRefusesOnlyOnceConfirmed) {
+  for (const bool byEscape : {false, true}) {
+    SCOPED_TRACE(byEscape ? "Esc" : "title bar");
     PublisherForm form(state_, terms_);
     form.show();
     form.setResult(QDialog::Accepted);  // so that only the close can make it a refusal
-    form.close();
-    EXPECT_EQ(form.result(), QDialog::Rejected);
-  }
-  {
-    PublisherForm form(state_, terms_);
-    form.show();
-    QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_EQ(form.result(), QDialog::Rejected);
+    const auto close = [&] {
+      if (byEscape)
+        QTest::keyClick(&form, Qt::Key_Escape);
+      else
+        form.close();
+    };
+    for (auto kept : {test::CloseQuestionAnswer::kNo, test::CloseQuestionAnswer::kCloseBox}) {
+      test::CloseQuestionAnswer answer(kept);
+      close();
+      ASSERT_EQ(answer.asked.size(), 1u);
+      EXPECT_TRUE(answer.asked[0].contains("refuses the offer"));
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.result(), QDialog::Accepted);
+    }
+    test::CloseQuestionAnswer answer(test::CloseQuestionAnswer::kYes);
+    close();
+    EXPECT_EQ(answer.asked.size(), 1u);
     EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
   }
+}
+
+// Escape held down closes the offer once and answers nothing in the question: only a fresh
+// press does (and it says No).
+TEST_F(PublisherFormTest, HeldEscapeNeverAnswersTheQuestion) {
+  ui::HeldKeys held;
+  PublisherForm form(state_, terms_);
+  form.show();
+  bool keptOpenByRepeats = false, answeredByFreshPress = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    watch.stop();
+    for (int i = 0; i < 20; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(box, &repeat);
+    }
+    keptOpenByRepeats = box->isVisible();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+    QTest::keyClick(box, Qt::Key_Escape);
+    answeredByFreshPress = !box->isVisible();
+    if (box->isVisible()) box->close();
+  });
+  watch.start(5);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&form, &press);  // Escape goes down and stays down
+  EXPECT_TRUE(keptOpenByRepeats);
+  EXPECT_TRUE(answeredByFreshPress);
+  EXPECT_TRUE(form.isVisible()) << "the fresh Escape said No";
 }
 
 TEST_F(PublisherFormTest, MissingPicturesStillLeaveWorkingButtons) {

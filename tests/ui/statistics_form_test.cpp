@@ -5,23 +5,32 @@
 
 #include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QXYSeries>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "core/history.h"
 #include "core/names.h"
@@ -33,6 +42,7 @@
 #include "tools/autoplay/strategy.h"
 #include "ui/budget_form.h"
 #include "ui/forecast_form.h"
+#include "ui/held_keys.h"
 #include "ui/help_form.h"
 #include "ui/main_form.h"
 #include "ui/twips.h"
@@ -130,6 +140,113 @@ TEST_F(StatisticsFormTest, EveryTabShowsTheHistory) {
   double wages = 0;
   for (int m = 0; m < 12; ++m) wages += bars->barSets()[2]->at(m);
   EXPECT_LT(wages, 0) << "the steady player pays wages in its first year";
+
+  // No two lines of a chart share a colour, and where two lines run together the one drawn
+  // first is wider, so it shows on both sides of the other.
+  for (QChartView* view : {form.ChartView(ui::StatisticsForm::kGamesTab),
+                           form.ChartView(ui::StatisticsForm::kMarketTab), form.CostsView()}) {
+    const QList<QAbstractSeries*> series = view->chart()->series();
+    ASSERT_GE(series.size(), 2) << view->chart()->title().toStdString();
+    for (qsizetype i = 0; i < series.size(); ++i) {
+      const QPen pen = qobject_cast<QXYSeries*>(series[i])->pen();
+      for (qsizetype j = i + 1; j < series.size(); ++j) {
+        const QPen later = qobject_cast<QXYSeries*>(series[j])->pen();
+        EXPECT_NE(pen.color(), later.color()) << i << " " << j;
+        if (j == i + 1 && series.size() <= 4) {
+          EXPECT_GT(pen.widthF(), later.widthF()) << i;
+        }
+      }
+    }
+  }
+}
+
+TEST(LineColours, NoTwoAlike) {
+  for (int count : {1, 2, 3, 5, 12, 40, 360, 500}) {
+    const std::vector<QColor> colours = ui::LineColours(count);
+    ASSERT_EQ(colours.size(), static_cast<size_t>(count));
+    std::set<QRgb> seen;
+    for (const QColor& c : colours) seen.insert(c.rgb());
+    EXPECT_EQ(seen.size(), static_cast<size_t>(count)) << count;
+  }
+}
+
+// The shown text of a chart's label or tooltip: Qt reads both as markup.
+QString Shown(const QString& markup) {
+  QTextDocument document;
+  document.setHtml(markup);
+  return document.toPlainText();
+}
+
+// What the mouse shows where it rests on `point` of `series` in `view`. The window is not
+// the active one (there is no window manager), so only the mouse's moves can show it.
+QString TooltipAt(QChartView* view, QXYSeries* series, QPointF point) {
+  const QPointF inChart = view->chart()->mapToPosition(point, series);
+  const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  return QToolTip::isVisible() ? Shown(QToolTip::text()) : QString();
+}
+
+// Names the player typed show as typed in the legend and in the values the mouse shows, and
+// the mouse shows them in a window that is not the active one.
+TEST_F(StatisticsFormTest, NamesWithMarkupShowAsTypedAndTheMouseShowsValues) {
+  Play(3 * 48);
+  ASSERT_GE(state.GameCount(), 1);
+  int16_t own = 0;
+  for (int16_t g = 1; g <= state.GameCount() && own == 0; ++g)
+    if (state.Games[g].Developer == 0) own = g;
+  ASSERT_NE(own, 0);
+  state.Games[own].Name = "<b>Hit</b>";
+  ui::StatisticsForm form(state, ui);
+  form.resize(1000, 700);
+  form.show();
+  auto* tabs = form.findChild<QTabWidget*>("Tabs");
+
+  tabs->setCurrentIndex(ui::StatisticsForm::kGamesTab);
+  QApplication::processEvents();
+  QChartView* games = form.ChartView(ui::StatisticsForm::kGamesTab);
+  QXYSeries* hit = nullptr;
+  for (QAbstractSeries* series : games->chart()->series())
+    if (Shown(series->name()) == "<b>Hit</b>") hit = qobject_cast<QXYSeries*>(series);
+  ASSERT_NE(hit, nullptr) << "the legend shows the name as typed";
+  const QList<QLegendMarker*> markers = games->chart()->legend()->markers(hit);
+  ASSERT_EQ(markers.size(), 1);
+  EXPECT_EQ(Shown(markers[0]->label()), "<b>Hit</b>");
+  QPointF best = hit->at(0);
+  for (const QPointF& p : hit->points())
+    if (p.y() > best.y()) best = p;
+  const QString shown = TooltipAt(games, hit, best);
+  EXPECT_TRUE(shown.startsWith("<b>Hit</b>, ")) << shown.toStdString();
+  EXPECT_EQ(shown, form.HoverText(hit, best.x()));
+
+  tabs->setCurrentIndex(ui::StatisticsForm::kCashTab);
+  QApplication::processEvents();
+  QChartView* cashView = form.ChartView(ui::StatisticsForm::kCashTab);
+  auto* cash = qobject_cast<QXYSeries*>(cashView->chart()->series().value(0));
+  const QPointF middle = cash->at(cash->count() / 2);
+  EXPECT_EQ(TooltipAt(cashView, cash, middle), form.HoverText(cash, middle.x()));
+}
+
+// The month labels are shown whole: across in a wide window, upright in a narrow one.
+TEST_F(StatisticsFormTest, MonthLabelsAreWhole) {
+  Play(2 * 48);
+  ui::StatisticsForm form(state, ui);
+  form.findChild<QTabWidget*>("Tabs")->setCurrentIndex(ui::StatisticsForm::kMonthsTab);
+  form.findChild<QComboBox*>("cboYear")->setCurrentIndex(0);  // a whole year
+  form.show();
+  const auto angle = [&](int width) {
+    form.resize(width, 600);
+    QApplication::processEvents();
+    QChart* chart = form.ChartView(ui::StatisticsForm::kMonthsTab)->chart();
+    auto* months = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    EXPECT_NE(months, nullptr);
+    EXPECT_EQ(months->count(), 12);
+    EXPECT_TRUE(months->at(6).contains(QRegularExpression("^Jul 19[0-9][0-9]$")));
+    return months->labelsAngle();
+  };
+  EXPECT_EQ(angle(500), -90);
+  EXPECT_EQ(angle(1800), 0);
 }
 
 TEST_F(StatisticsFormTest, EveryChartIsSavedAsAPicture) {
@@ -238,6 +355,49 @@ TEST_F(StatisticsFormTest, FOpensTheForecastFromTheMainAndTheStatisticsWindows) 
   ModalCloser closer;
   QTest::mouseClick(statistics.findChild<QPushButton*>("cmdForecast"), Qt::LeftButton);
   EXPECT_EQ(closer.className, "kbx::ui::ForecastForm");
+}
+
+// F held down opens the forecast once: its repeats, marked as such or not, open nothing, also
+// after the forecast has closed; a fresh press opens it again, wherever the focus is.
+TEST_F(StatisticsFormTest, HeldFOpensTheForecastOnce) {
+  Play(10);
+  ui::HeldKeys held;
+  ui::StatisticsForm statistics(state, ui);
+  statistics.show();
+  int opened = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* forecast = qobject_cast<ui::ForecastForm*>(QApplication::activeModalWidget());
+    if (forecast == nullptr || !forecast->isVisible()) return;
+    ++opened;
+    forecast->close();
+  });
+  closer.start(5);
+  ulong time = 1000;
+  const auto send = [&](QWidget* target, QEvent::Type type, bool repeat) {
+    QKeyEvent key(type, Qt::Key_F, Qt::NoModifier, "f", repeat);
+    key.setTimestamp(time += 40);
+    QApplication::sendEvent(target, &key);
+  };
+  QWidget* year = statistics.findChild<QComboBox*>("cboYear");
+  for (QWidget* target : {static_cast<QWidget*>(&statistics), year}) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    const int before = opened;
+    send(target, QEvent::KeyPress, false);
+    EXPECT_EQ(opened, before + 1);
+    for (int i = 0; i < 20; ++i) {
+      send(target, QEvent::KeyPress, true);
+      // Repeats the window system did not mark: a release and a press at the same time.
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, "f");
+      release.setTimestamp(time += 40);
+      QApplication::sendEvent(target, &release);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, "f");
+      press.setTimestamp(time);
+      QApplication::sendEvent(target, &press);
+    }
+    EXPECT_EQ(opened, before + 1);
+    send(target, QEvent::KeyRelease, false);
+  }
 }
 
 TEST_F(StatisticsFormTest, F1OpensTheHelpAndEscClosesIt) {

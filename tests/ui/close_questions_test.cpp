@@ -1,0 +1,181 @@
+// The windows whose closing gives up something for good ask first: closing the box returns to
+// it (No, or the question closed by its title bar), confirming gives the closed answer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/sectioned_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui/close_question_answer.h"
+#include "ui/qt_frontend.h"
+#include "ui/select_form.h"
+#include "ui/skill_form.h"
+
+namespace kbx {
+namespace {
+
+using test::CloseQuestionAnswer;
+
+// Runs `step` on every modal window (the question aside) that opens while it lives.
+class OnEveryWindow {
+ public:
+  explicit OnEveryWindow(std::function<void(QWidget*)> step) : step_(std::move(step)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* window = QApplication::activeModalWidget();
+      if (window == nullptr || !window->isVisible() || window->objectName() == "CloseQuestion")
+        return;
+      step_(window);
+    });
+    timer_.start(5);
+  }
+
+ private:
+  std::function<void(QWidget*)> step_;
+  QTimer timer_;
+};
+
+class CloseQuestionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { state.folder = dir.path(); }
+  test::TempFolder dir;
+  GameState state;
+};
+
+// Each list: the first close is answered No and the list stays open with its rows chosen; the
+// second is confirmed and nobody is chosen. A list without such a cost closes at once.
+TEST_F(CloseQuestionsTest, ListsAskBeforeClosingChoosesNobody) {
+  const struct {
+    Ask kind;
+    const char* says;  // a piece of the question
+  } cases[] = {{Ask::kExpoGames, "Skip this exhibition?"},
+               {Ask::kProgrammers, "Leave it without programmers?"},
+               {Ask::kDesigners, "Leave it without designers?"},
+               {Ask::kTesters, "Test it without testers?"}};
+  ui::QtFrontend frontend(state);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    CloseQuestionAnswer answer(CloseQuestionAnswer::kNo);
+    int closes = 0;
+    bool stayedOpen = false;
+    OnEveryWindow player([&](QWidget* window) {
+      auto* list = window->findChild<QListWidget*>("List1");
+      if (list == nullptr) return;
+      list->item(1)->setSelected(true);
+      if (++closes == 2) answer.Set(CloseQuestionAnswer::kYes);
+      window->close();
+      if (closes == 1) stayedOpen = window->isVisible() && list->item(1)->isSelected();
+    });
+    const std::vector<int> rows = frontend.ChooseRows(c.kind, "Choose", {"Ann", "Bob", "Cy"});
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(answer.asked.size(), 2u);
+    EXPECT_TRUE(answer.asked[0].contains(c.says)) << answer.asked[0].toStdString();
+  }
+}
+
+// Escape closes too; a question closed by its title bar counts as No.
+TEST_F(CloseQuestionsTest, EscapeAsksAndAClosedQuestionIsNo) {
+  ui::SelectForm form(state, "Select games", {"Alpha", "Beta"});
+  form.SetCloseQuestion(ui::CloseQuestion(Ask::kExpoGames));
+  form.show();
+  {
+    CloseQuestionAnswer answer(CloseQuestionAnswer::kCloseBox);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(answer.asked.size(), 1u);
+    EXPECT_TRUE(form.isVisible());
+  }
+  CloseQuestionAnswer answer(CloseQuestionAnswer::kYes);
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+// The beta-testing weeks: cancelling means releasing at once, so it asks; No returns to the
+// box, where the player types his weeks. An OK on 0 is his own choice and is not questioned;
+// the other text questions are not questioned either.
+TEST_F(CloseQuestionsTest, CancelledBetaTestingAsksBeforeReleasingNow) {
+  ui::QtFrontend frontend(state);
+  CloseQuestionAnswer answer(CloseQuestionAnswer::kNo);
+  int shown = 0;
+  {
+    OnEveryWindow player([&](QWidget* window) {
+      auto* box = qobject_cast<QInputDialog*>(window);
+      if (box == nullptr) return;
+      if (++shown == 1) {
+        box->reject();  // Cancel, or the title bar
+      } else {
+        box->setTextValue("3");
+        box->accept();
+      }
+    });
+    EXPECT_EQ(frontend.AskText(Ask::kBetaWeeks, "Enter duration", "Beta-testing", "0"), "3");
+  }
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(answer.asked.size(), 1u);
+  EXPECT_TRUE(answer.asked[0].contains("Release it now?"));
+
+  answer.Set(CloseQuestionAnswer::kYes);
+  {
+    OnEveryWindow player([](QWidget* window) {
+      if (auto* box = qobject_cast<QInputDialog*>(window)) box->reject();
+    });
+    EXPECT_EQ(frontend.AskText(Ask::kBetaWeeks, "Enter duration", "Beta-testing", "0"),
+              std::nullopt);
+    EXPECT_EQ(answer.asked.size(), 2u);
+  }
+  {
+    OnEveryWindow ok([](QWidget* window) {
+      if (auto* box = qobject_cast<QInputDialog*>(window)) box->accept();
+    });
+    EXPECT_EQ(frontend.AskText(Ask::kBetaWeeks, "Enter duration", "Beta-testing", "0"), "0");
+    EXPECT_EQ(frontend.AskText(Ask::kFirmName, "Enter firm name:", "LogIn", ""), "");
+  }
+  EXPECT_EQ(answer.asked.size(), 2u);
+  {
+    OnEveryWindow player([](QWidget* window) {
+      if (auto* box = qobject_cast<QInputDialog*>(window)) box->reject();
+    });
+    EXPECT_EQ(frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", ""), std::nullopt);
+  }
+  EXPECT_EQ(answer.asked.size(), 2u);
+}
+
+// Closing the skill dialog keeps the previous level, which on a first start the player never
+// chose: it names the level and asks. "Use previous" and "Select" ask nothing.
+TEST_F(CloseQuestionsTest, ClosingTheSkillDialogNamesTheLevelItKeeps) {
+  dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<EASY>", ""});
+  ui::QtFrontend frontend(state);
+  ui::SkillForm form(state, frontend);
+  form.show();
+  {
+    CloseQuestionAnswer answer(CloseQuestionAnswer::kNo);
+    form.close();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    ASSERT_EQ(answer.asked.size(), 2u);
+    EXPECT_TRUE(answer.asked[0].contains("previous skill level, Easy. Start the game at Easy?"))
+        << answer.asked[0].toStdString();
+    EXPECT_TRUE(form.isVisible());
+  }
+  CloseQuestionAnswer answer(CloseQuestionAnswer::kYes);
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Accepted) << "the game goes on at the previous level";
+  EXPECT_EQ(ReadValue(dir / "kbx.ini", "<LOAD>", "Skill"), "<EASY>");
+
+  ui::SkillForm again(state, frontend);
+  again.show();
+  QTest::mouseClick(again.findChild<QWidget*>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+  EXPECT_EQ(answer.asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kbx
