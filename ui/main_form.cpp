@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include "core/names.h"
@@ -21,14 +22,15 @@
 #include "ui/command_keys.h"
 #include "ui/forecast_form.h"
 #include "ui/form_style.h"
-#include "ui/help_form.h"
 #include "ui/held_keys.h"
+#include "ui/help_form.h"
 #include "ui/hire_form.h"
 #include "ui/pers_form.h"
 #include "ui/picture_button.h"
 #include "ui/proj_form.h"
 #include "ui/statistics_form.h"
 #include "ui/twips.h"
+#include "views/main_strip.h"
 
 namespace kbx::ui {
 
@@ -36,6 +38,8 @@ namespace {
 
 constexpr int kClientWidth = 8970;
 constexpr int kClientHeight = 2865;
+// The strip below the commands: three lines of what is coming, then the tool buttons.
+constexpr int kStripHeight = 1590;
 
 // The picture of each button, by the button's number (Image1 .. Image10).
 constexpr const char* kPictureKeys[11] = {nullptr,     "BEndOfTurn", "BLoadGame",   "BSaveGame",
@@ -57,6 +61,15 @@ QLabel* AddTextLabel(QWidget* parent, const char* objectName, int left, int widt
   return label;
 }
 
+// A line of the strip: plain text on the red window, as wide as the window allows.
+QLabel* AddStripLabel(QWidget* parent, const char* objectName, int top, int height) {
+  QLabel* label = AddLabel(parent, objectName, QString(), 120, kClientHeight + top, 8730, height);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  return label;
+}
+
 }  // namespace
 
 MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
@@ -65,7 +78,7 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
+  setFixedSize(Twips(kClientWidth), Twips(kClientHeight + kStripHeight));
   setWindowTitle(Q(kProgramTitle));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(255, 0, 0));
@@ -91,9 +104,9 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   QAction* staff = AddCommand("Command9", "Stuff", &MainForm::StaffCommand);
   QAction* turn = AddCommand("Command10", ">", &MainForm::EndOfTurnCommand);
   // Commands without a picture: the statistics (G), the sales forecast (F) and the help (F1).
-  AddCommand("cmdStatistics", "G", &MainForm::StatisticsCommand);
-  AddCommand("cmdForecast", "F", &MainForm::ForecastCommand);
-  AddCommand("cmdHelp", "F1", &MainForm::HelpCommand);
+  QAction* statistics = AddCommand("cmdStatistics", "G", &MainForm::StatisticsCommand);
+  QAction* forecast = AddCommand("cmdForecast", "F", &MainForm::ForecastCommand);
+  QAction* help = AddCommand("cmdHelp", "F1", &MainForm::HelpCommand);
 
   pictures_[3] = AddPicture("Image3", "Save Game", 120, 120, 375, 375, save);
   pictures_[2] = AddPicture("Image2", "Load game", 600, 120, 375, 375, load);
@@ -121,6 +134,36 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   pictures_[8] = AddPicture("Image8", "Top 10", 4560, 720, 4335, 615, lists);
   pictures_[9] = AddPicture("Image9", "Budget", 4560, 1440, 4335, 615, budget);
   pictures_[10] = AddPicture("Image10", "Information", 4560, 2160, 4335, 615, information);
+
+  // The strip: what is coming, and the tools a player would not find by their keys alone.
+  auto* stripLine = new QFrame(this);
+  stripLine->setObjectName("lineStrip");
+  stripLine->setFrameShape(QFrame::HLine);
+  stripLine->setFrameShadow(QFrame::Plain);
+  stripLine->setGeometry(0, Twips(kClientHeight), Twips(9000), 1);
+  nextExpo_ = AddStripLabel(this, "lblNextExpo", 60, 255);
+  runway_ = AddStripLabel(this, "lblRunway", 315, 255);
+  advice_ = AddStripLabel(this, "lblAdvice", 570, 480);
+  struct Tool {
+    const char* objectName;
+    const char* caption;
+    QAction* command;
+  };
+  const Tool tools[] = {{"cmdStatisticsButton", "Statistics (G)", statistics},
+                        {"cmdForecastButton", "Sales forecast (F)", forecast},
+                        {"cmdHelpButton", "Help (F1)", help}};
+  int left = 120;
+  for (const Tool& tool : tools) {
+    auto* button = new QPushButton(tool.caption, this);
+    button->setObjectName(tool.objectName);
+    // Enter and Space end the week: a button must never take them.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setFont(FormFont());
+    button->setGeometry(TwipsRect(left, kClientHeight + 1110, 2160, 390));
+    connect(button, &QPushButton::clicked, tool.command, &QAction::trigger);
+    left += 2160 + 120;
+  }
 
   topMenu_ = new QMenu("PopUp", this);
   topMenu_->setObjectName("mnuTopGamez");
@@ -168,6 +211,8 @@ void MainForm::RunCommand(const std::function<void()>& command) {
   busy_ = true;
   command();
   busy_ = false;
+  // Every command may have changed the game (a week, a hire, a project, a load).
+  if (!gameOver_) RefreshStrip();
 }
 
 bool MainForm::StartNewGame() {
@@ -191,6 +236,14 @@ void MainForm::RefreshFromState() {
   SetCashLabel(Q(CashText(state_.CurCash)));
   SetDateLabel(Q(DateText(state_.curDate)));
   setWindowTitle(Q(MainCaption(state_)));
+  RefreshStrip();
+}
+
+void MainForm::RefreshStrip() {
+  const MainStripTexts strip = MainStripOf(state_);
+  nextExpo_->setText(Q(strip.exhibition));
+  runway_->setText(Q(strip.cash));
+  advice_->setText(Q(strip.advice));
 }
 
 void MainForm::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,9 @@ class MainForm : public QWidget {
   void SetDateLabel(const QString& text);
   // Cash, date and caption from the state.
   void RefreshFromState();
+  // The strip below the commands: the next exhibition, the weeks the cash lasts and the
+  // week's advice, worked out afresh from the state.
+  void RefreshStrip();
 
   // The lists pop-up (mnuTopGamez), its publishers submenu built afresh with exactly ten
   // items named after publishers 1 to 10. The "T" command shows it at the mouse.
@@ -74,6 +77,9 @@ class MainForm : public QWidget {
   Frontend& frontend_;
   QLabel* cash_ = nullptr;
   QLabel* date_ = nullptr;
+  QLabel* nextExpo_ = nullptr;
+  QLabel* runway_ = nullptr;
+  QLabel* advice_ = nullptr;
   PictureButton* pictures_[11] = {};  // Image1 .. Image10
   QMenu* topMenu_ = nullptr;
   QMenu* publishersMenu_ = nullptr;

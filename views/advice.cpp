@@ -59,6 +59,14 @@ std::optional<std::string> ReadyGameWaits(const AdviceFacts& f) {
          " away, and its technology ages every week: start the next project meanwhile.";
 }
 
+std::optional<std::string> NoProject(const AdviceFacts& f) {
+  if (f.projectUnderWay) return std::nullopt;
+  if (!f.anyStaff)
+    return "No game is being made: hire programmers and designers (Hire staff), then start a "
+           "project under Projects.";
+  return "No game is being made: start a project under Projects and give it your staff.";
+}
+
 struct Entry {
   AdviceKind kind;
   Rule rule;
@@ -71,6 +79,7 @@ constexpr Entry kRules[] = {
     {AdviceKind::kStockFailsQuality, StockFailsQuality},
     {AdviceKind::kStockFailsPrice, StockFailsPrice},
     {AdviceKind::kReadyGameWaits, ReadyGameWaits},
+    {AdviceKind::kNoProject, NoProject},
 };
 
 }  // namespace
@@ -93,10 +102,12 @@ AdviceFacts AdviceFactsOf(const GameState& state) {
   for (int16_t i = 1; i <= state.ProjCount(); ++i) {
     const Project& p = state.Projects[i];
     if (p.Stage == kStageReady) facts.readyGames.push_back(p.Name);
+    if (p.Stage != kStageReleased) facts.projectUnderWay = true;
     if (p.Stage != kStageDeveloping && p.Stage != kStageContract) continue;
     const TeamPace pace = PaceOf(state, i);
     if (pace.programming == 0 && pace.design == 0) facts.projectsWithNobody.push_back(p.Name);
   }
+  facts.anyStaff = !state.Programmers.empty() || !state.Designers.empty() || !state.Testers.empty();
   // The price and quality tests are simple enough for their shares to be exact. A test whose
   // weight is 0 or less wins a game no buyer, so its share is no advice.
   const Tuning& t = state.tuning;

@@ -27,6 +27,8 @@ struct AdviceFacts {
   std::vector<std::string> projectsWithNobody;  // in development or under contract, no staff
   std::vector<std::string> readyGames;          // ready for announcement, waiting
   std::vector<StockGameShares> stock;
+  bool projectUnderWay = false;  // a project in development, ready or under contract
+  bool anyStaff = false;
 };
 
 enum class AdviceKind {
@@ -36,6 +38,7 @@ enum class AdviceKind {
   kStockFailsQuality,  // a game in stock passes almost no buyer's quality test
   kStockFailsPrice,    // ... or price test
   kReadyGameWaits,     // a finished game waits months for an exhibition
+  kNoProject,          // nothing is being made: the firm only pays
 };
 
 struct Advice {

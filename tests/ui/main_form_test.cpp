@@ -22,6 +22,7 @@
 #include "core/numbers.h"
 #include "core/saved_game.h"
 #include "core/sectioned_file.h"
+#include "core/staff.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/magazine_form.h"
@@ -155,7 +156,9 @@ TEST_F(MainFormTest, NewGameFillsTheWindow) {
   EXPECT_EQ(form->windowTitle(), "Acme(chairman - Anna)");
   EXPECT_EQ(Text("Label1"), "20000$");
   EXPECT_EQ(Text("Label2"), "1-January-1980");
-  EXPECT_EQ(form->size(), QSize(598, 191));
+  // The design's window and below it the strip of what is coming.
+  EXPECT_EQ(form->size(), QSize(598, 191 + 106));
+  EXPECT_EQ(form->findChild<QWidget*>("Image10")->geometry(), QRect(304, 144, 289, 41));
   for (int i = 1; i <= 10; ++i)
     EXPECT_NE(form->findChild<ui::PictureButton*>(QString("Image%1").arg(i)), nullptr) << i;
   EXPECT_EQ(form->findChild<QLabel*>("Label2")->toolTip(), "Click here to view expo shedule");
@@ -383,6 +386,44 @@ TEST_F(MainFormTest, CommandsOpenTheirDialogsAndRewriteTheCash) {
     EXPECT_EQ(watcher.className, c.dialog);
     EXPECT_EQ(Text("Label1"), c.rewritesCash ? "1234$" : "old") << c.dialog;
   }
+}
+
+TEST_F(MainFormTest, TheStripShowsWhatIsComingAndItsButtonsOpenTheTools) {
+  Start();
+  EXPECT_TRUE(Text("lblNextExpo").startsWith("Next exhibition: "))
+      << Text("lblNextExpo").toStdString();
+  EXPECT_FALSE(Text("lblRunway").isEmpty());
+  EXPECT_TRUE(Text("lblAdvice").contains("hire programmers")) << Text("lblAdvice").toStdString();
+  const struct {
+    const char* button;
+    const char* caption;
+    const char* dialog;
+  } tools[] = {{"cmdStatisticsButton", "Statistics (G)", "kbx::ui::StatisticsForm"},
+               {"cmdForecastButton", "Sales forecast (F)", "kbx::ui::ForecastForm"},
+               {"cmdHelpButton", "Help (F1)", "kbx::ui::HelpForm"}};
+  for (const auto& tool : tools) {
+    auto* button = form->findChild<QPushButton*>(tool.button);
+    ASSERT_NE(button, nullptr) << tool.button;
+    EXPECT_EQ(button->text(), tool.caption);
+    // Enter and Space end the week, so no button may hold the focus.
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    ModalWatcher watcher;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(watcher.className, tool.dialog);
+  }
+  // A hire brings the strip up to date when the window closes.
+  const QString before = Text("lblAdvice");
+  ModalWatcher hire([this](QWidget* w) {
+    StaffMember member;
+    member.Name = "Ann Lee";
+    member.Pay = 10;
+    member.Skill = 50;
+    state.Programmers.push_back(EncodeStaff(member));
+    w->close();
+  });
+  QTest::keyClick(form.get(), Qt::Key_H);
+  EXPECT_NE(Text("lblAdvice"), before);
+  EXPECT_TRUE(Text("lblAdvice").contains("start a project")) << Text("lblAdvice").toStdString();
 }
 
 // The Qt face of the frontend.

@@ -11,6 +11,8 @@ AdviceFacts Calm() {
   AdviceFacts f;
   f.weeksToExhibition = 6;
   f.exhibitionName = "Summer Show";
+  f.projectUnderWay = true;
+  f.anyStaff = true;
   return f;
 }
 
@@ -70,6 +72,15 @@ TEST(Advice, TheMostUrgentRuleThatAppliesSpeaks) {
       {"a ready game with the exhibition near",
        with([](AdviceFacts& f) { f.readyGames = {"Gem"}, f.weeksToExhibition = 4; }),
        AdviceKind::kNothing, ""},
+      {"a new firm with nobody",
+       with([](AdviceFacts& f) { f.projectUnderWay = f.anyStaff = false; }), AdviceKind::kNoProject,
+       "hire programmers and designers"},
+      {"staff but no project", with([](AdviceFacts& f) { f.projectUnderWay = false; }),
+       AdviceKind::kNoProject, "start a project under Projects"},
+      {"a waiting game before an idle firm", with([](AdviceFacts& f) {
+         f.projectUnderWay = false, f.readyGames = {"Gem"}, f.weeksToExhibition = 20;
+       }),
+       AdviceKind::kReadyGameWaits, "Gem is ready"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
