@@ -14,10 +14,12 @@ namespace kbx::ui {
 
 namespace {
 
-// The forms' tightest captions and the widths (in twips) of their boxes.
+// The forms' tightest captions and the widths (in twips) of their boxes, less the pixels a
+// value label's border and margin take.
 struct Caption {
   const char* text;
   int width;
+  int inset = 0;
 };
 constexpr Caption kCaptions[] = {
     {"Programmers:", 1095},
@@ -37,12 +39,16 @@ constexpr Caption kCaptions[] = {
     {"Name:", 855},
     {"Tech Level:", 1095},
     {"Programming progress:", 3495},
+    // The hiring window's terms: the widest a hard game's best candidate asks (fee and wage
+    // factors 20 and 3, skill 100, chance factor just under 1.5).
+    {"2999+449/wk", 1215, 4},
 };
 
 bool CaptionsFit(const QFont& font) {
   const QFontMetrics metrics(font);
   for (const Caption& caption : kCaptions)
-    if (metrics.horizontalAdvance(QString::fromLatin1(caption.text)) > Twips(caption.width))
+    if (metrics.horizontalAdvance(QString::fromLatin1(caption.text)) >
+        Twips(caption.width) - caption.inset)
       return false;
   return true;
 }

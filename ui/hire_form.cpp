@@ -115,7 +115,7 @@ void HireForm::FillLists() {
 void HireForm::ShowTerms(const Column& column) {
   const int row = SelectedRow(column.list);
   if (row < 0 || row >= kCandidateCount) return;
-  SetFittedText(column.terms, Q(HireTerms(CandidatePool(state_, column.kind)[row + 1])));
+  SetWholeNumberText(column.terms, Q(HireTerms(CandidatePool(state_, column.kind)[row + 1])));
 }
 
 void HireForm::Hire(const Column& column) {

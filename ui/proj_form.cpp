@@ -30,11 +30,13 @@ void ProgressBox::SetFraction(double fraction) {
 void ProgressBox::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
+    // The red bar stays inside a white rim and a black border, so that a full bar still
+    // stands out from the red window around it.
     const QRect inside = contentsRect();
     painter.fillRect(inside, Qt::white);
-    const int filled = static_cast<int>(inside.width() * fraction_ + 0.5);
-    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()),
-                     QColor(255, 0, 0));
+    const QRect bar = inside.adjusted(1, 1, -1, -1);
+    const int filled = static_cast<int>(bar.width() * fraction_ + 0.5);
+    painter.fillRect(QRect(bar.left(), bar.top(), filled, bar.height()), QColor(255, 0, 0));
   }
   QFrame::paintEvent(event);  // the border
 }

@@ -13,7 +13,8 @@ class QListWidget;
 
 namespace kbx::ui {
 
-// A white box with a red bar over the done part, from the left.
+// A white box with a black border and a red bar over the done part, from the left, inside a
+// white rim.
 class ProgressBox : public QFrame {
  public:
   ProgressBox(QWidget* parent, const char* objectName, int left, int top, int width, int height);

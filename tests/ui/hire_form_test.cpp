@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/picture_button.h"
+#include "ui/twips.h"
 
 namespace kbx {
 namespace {
@@ -102,6 +105,50 @@ TEST_F(HireFormTest, ChoosingAndHiringThroughThePictures) {
   QTest::keyClick(list1, Qt::Key_Return);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+// A candidate's terms are numbers: shown whole, never cut short, at the desktop's font and a
+// large one, in the labels' own places and sizes.
+TEST_F(HireFormTest, TermsShowWhole) {
+  const QFont desktop = QApplication::font();
+  for (const double points : {0.0, 12.0}) {
+    if (points > 0) {
+      QFont large = desktop;
+      large.setPointSizeF(points);
+      QApplication::setFont(large);
+    }
+    const struct { int16_t fee, pay; } cases[] = {{1618, 186}, {2999, 449}, {32767, 32767}};
+    for (const auto& c : cases) {
+      for (Candidate* pool : {state.PrgCandidates, state.DesCandidates, state.QACandidates}) {
+        pool[1].HireFee = c.fee;
+        pool[1].Pay = c.pay;
+      }
+      form = std::make_unique<ui::HireForm>(state, frontend);
+      form->show();
+      const struct {
+        const char* list;
+        const char* label;
+        QRect place;
+      } columns[] = {{"List1", "lblPrgPay", ui::TwipsRect(1320, 120, 1215, 255)},
+                     {"List2", "lblDesPay", ui::TwipsRect(4200, 120, 1215, 255)},
+                     {"List3", "lblQAPay", ui::TwipsRect(6960, 120, 1335, 255)}};
+      for (const auto& column : columns) {
+        ClickRow(Find<QListWidget>(column.list), 0);
+        auto* terms = Find<QLabel>(column.label);
+        const QString whole = QString("%1+%2/wk").arg(c.fee).arg(c.pay);
+        SCOPED_TRACE((whole + " in " + column.label).toStdString());
+        EXPECT_EQ(terms->text(), whole);
+        EXPECT_LE(QFontMetrics(terms->font()).horizontalAdvance(whole),
+                  terms->contentsRect().width());
+        EXPECT_EQ(terms->geometry(), column.place);
+        // What the shipped data can ask is shown in the forms' own font.
+        if (c.fee <= 2999) {
+          EXPECT_EQ(terms->font(), form->font());
+        }
+      }
+    }
+  }
+  QApplication::setFont(desktop);
 }
 
 TEST_F(HireFormTest, TheCloseButtonClosesTheDialog) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/staff.h"
+#include "sim/development.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/new_proj_form.h"
@@ -96,6 +97,32 @@ TEST_F(ProjFormTest, ChoosingARowShowsTheProject) {
   EXPECT_EQ(bar.pixelColor(bar.width() / 4, bar.height() / 2), QColor(255, 0, 0));
   EXPECT_EQ(bar.pixelColor(bar.width() * 3 / 4, bar.height() / 2), QColor(Qt::white));
   EXPECT_EQ(Find<ui::ProgressBox>("picDes")->toolTip(), "100%");
+  // A full bar is seen on the red window: a black border, then a white rim, then the red.
+  const QImage full = Find<ui::ProgressBox>("picDes")->grab().toImage();
+  const int middle = full.height() / 2;
+  EXPECT_EQ(full.pixelColor(0, middle), QColor(Qt::black));
+  EXPECT_EQ(full.pixelColor(1, middle), QColor(Qt::white));
+  EXPECT_EQ(full.pixelColor(full.width() - 2, middle), QColor(Qt::white));
+  EXPECT_EQ(full.pixelColor(full.width() / 2, middle), QColor(255, 0, 0));
+  EXPECT_EQ(full.pixelColor(full.width() - 3, middle), QColor(255, 0, 0));
+}
+
+// A game in testing shows the weeks until its release as the player counts them: "release in
+// 1 week" is the week the next turn releases it.
+TEST_F(ProjFormTest, TestingShowsTheWeeksUntilRelease) {
+  state.Projects[3].BetaWeeks = 2;
+  ClickRow(1);
+  EXPECT_EQ(Text("lblStad"), "Testing, release in 3 weeks");
+  for (int weeks = 3; weeks >= 1; --weeks) {
+    ASSERT_EQ(state.Projects[3].Stage, kStageTesting) << weeks;
+    form = std::make_unique<ui::ProjForm>(state, frontend);
+    form->show();
+    ClickRow(1);
+    EXPECT_EQ(Text("lblStad"),
+              QString("Testing, release in %1 week%2").arg(weeks).arg(weeks == 1 ? "" : "s"));
+    StageScan(state, frontend);
+  }
+  EXPECT_EQ(state.Projects[3].Stage, kStageReleased);
 }
 
 TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
