@@ -9,9 +9,11 @@
 #include "core/numbers.h"
 #include "core/project_view.h"
 #include "core/selection.h"
+#include "market/forecast.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/new_project_marks.h"
 
 namespace kbx::ui {
 
@@ -28,12 +30,16 @@ QLineEdit* AddBox(QWidget* parent, const char* objectName, std::string_view text
 
 double ValueOf(const QLineEdit* box) { return Val(box->text().toStdString()); }
 
+// The marks' lines wrap in the narrow window: room for six lines.
+constexpr int kMarksHeight = 1560;
+
 }  // namespace
 
 NewProjForm::NewProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend), t0_(TechMinimum(state)) {
   setObjectName("NewProjForm");
-  MakeRedDialog(this, 4875, 2820, "New Project");
+  // The design's window, grown below the engine option by the buyers' marks.
+  MakeRedDialog(this, 4875, 2820 + kMarksHeight, "New Project");
 
   auto* frame = new QGroupBox("Genre", this);
   frame->setObjectName("Frame1");
@@ -72,6 +78,12 @@ NewProjForm::NewProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   chkCompartible_ = new QCheckBox("Make engine compartible with future projects", this);
   chkCompartible_->setObjectName("chkCompartible");
   chkCompartible_->setGeometry(TwipsRect(120, 2520, 4695, 255));
+
+  lblMarks_ = AddLabel(this, "lblMarks", QString(), 120, 2820, 4695, kMarksHeight - 60);
+  lblMarks_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMarks_->setWordWrap(true);
+  if (const SalesForecast forecast = ForecastSales(state_); forecast.leader)
+    rival_ = forecast.leader->game;
 
   for (QLineEdit* box : {txtAct_, txtStr_, txtLog_})
     connect(box, &QLineEdit::textChanged, this, [this, box] { GenreEdited(box); });
@@ -132,6 +144,14 @@ void NewProjForm::CalcPoints() {
   const ProjectPoints points = kbx::CalcPoints(state_, Input());
   lblDesPts_->setText(QString::number(points.Des));
   lblPrgPts_->setText(QString::number(points.Prg));
+  ShowMarks();
+}
+
+void NewProjForm::ShowMarks() {
+  const NewProjectMarks marks = MarksOfNewProject(state_, Input(), 0, rival_);
+  QStringList lines;
+  for (const std::string& line : NewProjectMarkLines(marks, 0)) lines << Q(line);
+  lblMarks_->setText(lines.join('\n'));
 }
 
 void NewProjForm::Ok() {

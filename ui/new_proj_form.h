@@ -30,12 +30,15 @@ class NewProjForm : public QDialog {
   void QualityEdited();
   void TechEdited();
   void CalcPoints();
+  // The buyers' marks of the project as the boxes stand, worked out on a copy of the game.
+  void ShowMarks();
   void Ok();
 
   GameState& state_;
   Frontend& frontend_;
   int t0_ = 0;
   GenreShares shares_;
+  int16_t rival_ = 0;  // the forecast's leading rival game, 0 when there is none
 
   QLineEdit* txtAct_ = nullptr;
   QLineEdit* txtStr_ = nullptr;
@@ -46,6 +49,7 @@ class NewProjForm : public QDialog {
   QLabel* lblQual_ = nullptr;
   QLabel* lblPrgPts_ = nullptr;
   QLabel* lblDesPts_ = nullptr;
+  QLabel* lblMarks_ = nullptr;
   QCheckBox* chkCompartible_ = nullptr;
 };
 

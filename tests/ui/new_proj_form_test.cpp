@@ -108,6 +108,21 @@ TEST_F(NewProjFormTest, BoxesFollowTheirRulesAndThePointsFollowTheBoxes) {
   EXPECT_NE(Box("txtName")->text(), name);
 }
 
+TEST_F(NewProjFormTest, TheBuyersMarksFollowTheBoxesWithoutTouchingTheGame) {
+  Open();
+  const int16_t projects = state.ProjCount();
+  const int32_t cash = state.CurCash;
+  EXPECT_TRUE(Text("lblMarks").contains("does not reach it")) << Text("lblMarks").toStdString();
+  EXPECT_TRUE(Text("lblMarks").contains("Technology test: passes 20% of buyers now"))
+      << Text("lblMarks").toStdString();
+  Type("txtQual", "10000");
+  EXPECT_TRUE(Text("lblMarks").contains("this money reaches it")) << Text("lblMarks").toStdString();
+  Box("txtTech")->setText("50");
+  EXPECT_TRUE(Text("lblMarks").contains("passes 50% of buyers now"));
+  EXPECT_EQ(state.ProjCount(), projects);
+  EXPECT_EQ(state.CurCash, cash);
+}
+
 TEST_F(NewProjFormTest, OkCreatesTheProjectAndChoosesItsTeams) {
   Open();
   Type("txtQual", "4000");
