@@ -96,7 +96,7 @@ QString ChartText(const QString& text) { return text.toHtmlEscaped(); }
 // that are equal, or a game's weeks without sales) it still shows on both sides of them.
 qreal LineWidth(int drawnBefore, int lines) {
   const int later = std::max(0, lines - 1 - drawnBefore);
-  return std::min(1.5 + 1.5 * later, 6.0);
+  return lines <= 2 ? 2.0 + 3.0 * later : std::min(1.5 + 1.0 * later, 4.5);
 }
 
 // How near (in pixels) the mouse must come to a point for its value to show.
@@ -124,7 +124,7 @@ std::vector<QColor> LineColours(int count) {
 StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend), stats_(BuildStatistics(state)) {
   setObjectName("StatisticsForm");
-  MakeRedWindow(this, 900, 600, "Statistics");
+  MakeRedWindow(this, 900, 660, "Statistics");
 
   auto* layout = new QVBoxLayout(this);
   note_ = new QLabel(this);
@@ -155,6 +155,7 @@ StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* pa
   cashLayout->setSpacing(0);
   cashLayout->addWidget(views_[kCashTab], 3);
   cashLayout->addWidget(costs_, 2);
+  costs_->setMinimumHeight(200);
   tabs_->addTab(cashPage_, "Cash");
   auto* months = new QWidget(this);
   auto* monthsLayout = new QVBoxLayout(months);
@@ -333,7 +334,9 @@ QString StatisticsForm::HoverTextAt(const QChartView* view, QPointF pos) const {
 void StatisticsForm::BuildCashChart() {
   QChart* chart = NewChart("Cash");
   ReplaceChart(views_[kCashTab], chart);
-  QChart* costsChart = NewChart("Costs a week");
+  QChart* costsChart = NewChart("Costs a week ($)");
+  // A lower plot: its names stand beside it, its scales need no titles.
+  costsChart->legend()->setAlignment(Qt::AlignRight);
   ReplaceChart(costs_, costsChart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
@@ -362,7 +365,9 @@ void StatisticsForm::BuildCashChart() {
   // The costs: all the week's wages and running costs, and the running costs alone (which
   // are all of it in a week without wages, so that line is drawn over the wider one).
   QValueAxis* costTime = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
-  QValueAxis* costs = AmountAxis("$ a week");
+  costTime->setTitleVisible(false);
+  QValueAxis* costs = AmountAxis(QString());
+  costs->setTitleVisible(false);
   costsChart->addAxis(costTime, Qt::AlignBottom);
   costsChart->addAxis(costs, Qt::AlignLeft);
   FitAxis(costs, stats_.weeklyCosts);
@@ -420,7 +425,7 @@ void StatisticsForm::ShowYear(int year) {
   months->append(categories);
   chart->addAxis(months, Qt::AlignBottom);
   series->attachAxis(months);
-  QValueAxis* money = AmountAxis("$ (income above 0, spending below)");
+  QValueAxis* money = AmountAxis("$ (spending below 0)");
   money->setRange(low, high + (high - low) * 0.05);
   money->applyNiceNumbers();
   chart->addAxis(money, Qt::AlignLeft);
