@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -274,6 +275,13 @@ class RandomPlayer {
         return;
       }
       return Later(1);  // a command is still on its way out
+    }
+    // A window that asks before it closes is closed: the question is answered Yes.
+    if (auto* question = qobject_cast<QMessageBox*>(top);
+        question != nullptr && question->objectName() == "CloseQuestion") {
+      Later();
+      question->button(QMessageBox::Yes)->click();
+      return;
     }
     if (top != closing_) {
       closing_ = top;
