@@ -71,7 +71,9 @@ TEST(ShippedGame, ProjectReachesTheMarketAndTheYearsGoBy) {
                                 [](const MarketGame& g) { return g.Developer == 0; });
   ASSERT_NE(own, state.Games.end());
   EXPECT_EQ(own->Name, "Gem");
-  EXPECT_GT(state.GameCount(), 5);  // rivals released games too
+  // Rivals released games too: four in this seeded year since the shipped kbx.ini gave bugs
+  // their weight in sales and reviews (it was five before, on other sales).
+  EXPECT_GE(state.GameCount(), 5);
 
   const std::vector<std::string> titles = frontend.MessageTitles();
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "Hall Of Fame"), 1);
