@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "tests/ui/close_question_answer.h"
 #include "ui/held_keys.h"
 #include "ui/picture_button.h"
+#include "ui/select_form.h"
 
 namespace kbx::ui {
 namespace {
@@ -57,6 +60,30 @@ TEST_F(PublisherFormTest, TypedNamesShowAsTypedNeverAsRichText) {
       EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
   }
+}
+
+// The text a tooltip shows: Qt reads one that looks like markup as rich text.
+QString ShownToolTip(const QString& tip) {
+  if (!Qt::mightBeRichText(tip)) return tip;
+  QTextDocument document;
+  document.setHtml(tip);
+  return document.toPlainText();
+}
+
+// A typed name too long for its label gives way at its end; the tooltip shows it whole and as
+// typed, and so does a list row's.
+TEST_F(PublisherFormTest, TooltipsOfCutNamesShowThemAsTyped) {
+  const QString name = "<b>Hit</b> and <i>the Extraordinary Adventures</i> of Wobblebottom";
+  terms_.gameName = name.toStdString();
+  PublisherForm form(state_, terms_);
+  const QLabel* game = form.findChild<QLabel*>("lblGame");
+  ASSERT_TRUE(game->text().endsWith(QChar(0x2026))) << game->text().toStdString();
+  EXPECT_EQ(ShownToolTip(game->toolTip()), "Game: " + name);
+
+  SelectForm list(state_, "Select games", {name.toStdString() + " (Occupied)"});
+  const QListWidgetItem* row = list.findChild<QListWidget*>("List1")->item(0);
+  ASSERT_TRUE(row->text().endsWith(QChar(0x2026) + QString(" (Occupied)")));
+  EXPECT_EQ(ShownToolTip(row->toolTip()), name + " (Occupied)");
 }
 
 TEST_F(PublisherFormTest, ShowsTheTermsItIsGiven) {
