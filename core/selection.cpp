@@ -46,6 +46,31 @@ Ask SelectionKind(int mode) {
   }
 }
 
+int SelectionModeOf(Ask kind) {
+  switch (kind) {
+    case Ask::kProgrammers:
+      return kSelectProgrammers;
+    case Ask::kDesigners:
+      return kSelectDesigners;
+    case Ask::kTesters:
+      return kSelectTesters;
+    default:
+      return 0;
+  }
+}
+
+int SelectionModeOf(StaffKind kind) {
+  switch (kind) {
+    case StaffKind::kProgrammer:
+      return kSelectProgrammers;
+    case StaffKind::kDesigner:
+      return kSelectDesigners;
+    case StaffKind::kTester:
+      break;
+  }
+  return kSelectTesters;
+}
+
 std::vector<std::string> SelectionRows(const GameState& state, int mode) {
   std::vector<std::string> rows;
   if (const std::vector<std::string>* staff = StaffFor(state, mode)) {

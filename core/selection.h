@@ -12,6 +12,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "core/hiring.h"
 
 namespace kbx {
 
@@ -22,6 +23,9 @@ inline constexpr int kSelectGames = 5;
 
 // The question the list asks in a mode (programmers, designers, testers, exhibition games).
 Ask SelectionKind(int mode);
+// The staff mode (1 to 3) of a staff question or a kind of staff; 0 for any other question.
+int SelectionModeOf(Ask kind);
+int SelectionModeOf(StaffKind kind);
 
 // The texts of the list's rows: a member's name, followed by " (Occupied)" when he works on
 // a project (modes 1 to 3), or the names of the projects in stage 2 (mode 5). Any other mode

@@ -170,6 +170,32 @@ QString PlainToolTip(const QString& text) {
   return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }
 
+QListWidget* AddNoteColumn(QListWidget* list, const char* objectName, int width,
+                           const std::vector<std::string>& notes, const QString& toolTip) {
+  auto* column = new QListWidget(list->parentWidget());
+  column->setObjectName(objectName);
+  const QRect beside = list->geometry();
+  column->setGeometry(beside.right() + 1 + Twips(105), beside.top(), Twips(width), beside.height());
+  column->setSelectionMode(QAbstractItemView::NoSelection);
+  column->setFocusPolicy(Qt::NoFocus);
+  column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  column->setTextElideMode(Qt::ElideRight);
+  column->setFont(list->font());
+  column->setToolTip(toolTip);
+  for (const std::string& note : notes) {
+    auto* item = new QListWidgetItem(Q(note), column);
+    item->setToolTip(PlainToolTip(Q(note)));
+  }
+  // The notes follow the list's scrolling, and a wheel turned over them scrolls the list.
+  QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged,
+                   column->verticalScrollBar(), &QScrollBar::setValue);
+  QObject::connect(column->verticalScrollBar(), &QScrollBar::valueChanged,
+                   list->verticalScrollBar(), &QScrollBar::setValue);
+  column->show();
+  return column;
+}
+
 void FillList(QListWidget* list, const std::vector<std::string>& rows) {
   static const QString kMark = QStringLiteral(" (Occupied)");
   list->clear();

@@ -50,6 +50,16 @@ void SetWholeNumberText(QLabel* label, const QString& text);
 // ("<b>Hit</b>") for rich text, so a name the player typed is escaped first.
 QString PlainToolTip(const QString& text);
 
+// The tooltip of the staff's column of last week's work.
+inline constexpr const char* kLastWeekTip =
+    "What each did in the last week played: points added, bugs made or removed";
+
+// A column of notes beside `list`, one for each of its rows, `width` twips wide and 105 twips
+// to its right: as tall as the list, scrolled with it, never selected and never focused, so
+// each note stays on its row's line.
+QListWidget* AddNoteColumn(QListWidget* list, const char* objectName, int width,
+                           const std::vector<std::string>& notes, const QString& toolTip);
+
 // Fills `list` with `rows`. A row too wide for the list gives up the end of its name, never
 // its " (Occupied)" mark, and shows whole as its tooltip; the list never scrolls sideways.
 void FillList(QListWidget* list, const std::vector<std::string>& rows);

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/skill_estimate.h"
 
 namespace kbx::ui {
 
@@ -41,12 +43,17 @@ QPixmap ClosePicture(QSize size) {
   return pixmap;
 }
 
+// The design's window, grown by a row under the close button for the skill each candidate's
+// money allows.
+constexpr int kDesignHeight = 2625;
+constexpr int kSkillRow = 330;
+
 }  // namespace
 
 HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
   setObjectName("HireForm");
-  MakeRedDialog(this, 8745, 2625, Q(HireCaption(state_)));
+  MakeRedDialog(this, 8745, kDesignHeight + kSkillRow, Q(HireCaption(state_)));
 
   struct Layout {
     StaffKind kind;
@@ -86,6 +93,11 @@ HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
     column.list->setGeometry(TwipsRect(l.left, 480, 2775, 1425));
     column.list->setSelectionMode(QAbstractItemView::SingleSelection);
     column.list->viewport()->setCursor(GameCursor());
+    column.skill = AddLabel(this, QString("lblSkill%1").arg(i + 1).toLatin1().constData(),
+                            QString(), l.left, kDesignHeight, 2775, 255);
+    column.skill->setToolTip(
+        "A fee and a wage are each the skill times the difficulty's factor times a chance "
+        "between half and one and a half: together they allow this range.");
 
     connect(column.list, &QListWidget::itemSelectionChanged, this,
             [this, i] { ShowTerms(columns_[i]); });
@@ -108,6 +120,7 @@ HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
 void HireForm::FillLists() {
   for (Column& column : columns_) {
     column.list->clear();
+    column.skill->clear();
     FillList(column.list, CandidateRows(state_, column.kind));
   }
 }
@@ -115,7 +128,10 @@ void HireForm::FillLists() {
 void HireForm::ShowTerms(const Column& column) {
   const int row = SelectedRow(column.list);
   if (row < 0 || row >= kCandidateCount) return;
-  SetWholeNumberText(column.terms, Q(HireTerms(CandidatePool(state_, column.kind)[row + 1])));
+  const Candidate& candidate = CandidatePool(state_, column.kind)[row + 1];
+  SetWholeNumberText(column.terms, Q(HireTerms(candidate)));
+  column.skill->setText(
+      Q(SkillRangeText(CandidateSkills(state_.tuning, SelectionModeOf(column.kind), candidate))));
 }
 
 void HireForm::Hire(const Column& column) {

@@ -28,6 +28,7 @@ class HireForm : public QDialog {
     StaffKind kind;
     QListWidget* list = nullptr;
     QLabel* terms = nullptr;
+    QLabel* skill = nullptr;  // the skills the chosen candidate's fee and wage allow
     PictureButton* hire = nullptr;
   };
 

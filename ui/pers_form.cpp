@@ -5,17 +5,24 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "core/selection.h"
 #include "core/staff_pages.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/staff_week.h"
 
 namespace kbx::ui {
+
+namespace {
+constexpr int kNoteWidth = 2400;
+}  // namespace
 
 PersForm::PersForm(GameState& state, Frontend& /*frontend*/, QWidget* parent)
     : QDialog(parent), state_(state), page_(kFirstStaffPage) {
   setObjectName("PersForm");
-  MakeRedDialog(this, 4905, 2265, QStringLiteral("Staff"));
+  // The design's window, grown to the right by the column of last week's work.
+  MakeRedDialog(this, 4905 + kNoteWidth + 105, 2265, QStringLiteral("Staff"));
 
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
@@ -55,7 +62,16 @@ void PersForm::keyPressEvent(QKeyEvent* event) {
 
 void PersForm::ShowPers() {
   list_->clear();
-  FillList(list_, StaffNames(state_, StaffPageKind(page_)));
+  const StaffKind kind = StaffPageKind(page_);
+  const std::vector<std::string> names = StaffNames(state_, kind);
+  FillList(list_, names);
+  std::vector<std::string> notes;
+  for (size_t i = 0; i < names.size(); ++i)
+    notes.push_back(LastWeekText(state_, SelectionModeOf(kind), i));
+  delete lastWeek_;
+  lastWeek_ = AddNoteColumn(list_, "lstLastWeek", kNoteWidth, notes, kLastWeekTip);
+  // The column stands right of the design's controls, not beside the list.
+  lastWeek_->move(Twips(4905), lastWeek_->y());
   setWindowTitle(Q(StaffPageCaption(page_)));
 }
 

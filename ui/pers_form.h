@@ -36,6 +36,7 @@ class PersForm : public QDialog {
   GameState& state_;
   int page_;
   QListWidget* list_ = nullptr;
+  QListWidget* lastWeek_ = nullptr;  // what each on this page did last week
   QLabel* pay_ = nullptr;
   QLabel* project_ = nullptr;
 };

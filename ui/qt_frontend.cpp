@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/new_game.h"
+#include "core/selection.h"
 #include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/magazine_form.h"
@@ -19,6 +20,7 @@
 #include "ui/select_form.h"
 #include "ui/table_form.h"
 #include "ui/wait_form.h"
+#include "views/staff_week.h"
 
 namespace kbx::ui {
 
@@ -135,7 +137,11 @@ std::optional<std::string> QtFrontend::AskText(Ask kind, std::string_view prompt
 std::vector<int> QtFrontend::ChooseRows(Ask kind, std::string_view caption,
                                         const std::vector<std::string>& rows) {
   // The list gives no rows unless the player pressed its OK.
-  SelectForm form(state_, Q(caption), rows, DialogParent());
+  // A team is chosen knowing what each member did last week.
+  std::vector<std::string> notes;
+  if (const int mode = SelectionModeOf(kind); mode != 0)
+    for (size_t i = 0; i < rows.size(); ++i) notes.push_back(LastWeekText(state_, mode, i));
+  SelectForm form(state_, Q(caption), rows, DialogParent(), notes);
   form.SetCloseQuestion(CloseQuestion(kind));
   form.exec();
   return form.ChosenRows();

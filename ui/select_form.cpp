@@ -10,11 +10,17 @@
 
 namespace kbx::ui {
 
+namespace {
+constexpr int kNoteWidth = 2400;
+}  // namespace
+
 SelectForm::SelectForm(const GameState& state, const QString& caption,
-                       const std::vector<std::string>& rows, QWidget* parent)
+                       const std::vector<std::string>& rows, QWidget* parent,
+                       const std::vector<std::string>& notes)
     : QDialog(parent) {
   setObjectName("SelectForm");
-  MakeRedDialog(this, 3030, 4230, caption);
+  const bool noted = !notes.empty();
+  MakeRedDialog(this, 3030 + (noted ? kNoteWidth + 105 : 0), 4230, caption);
 
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
@@ -23,6 +29,7 @@ SelectForm::SelectForm(const GameState& state, const QString& caption,
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   list_->viewport()->setCursor(GameCursor());
   FillList(list_, rows);
+  if (noted) AddNoteColumn(list_, "lstLastWeek", kNoteWidth, notes, kLastWeekTip);
 
   auto* ok = new PictureButton(this, "Image1", QStringLiteral("OK"), 120, 3720, 2775, 375);
   ok->LoadPicture(state, "BSelOK");

@@ -18,8 +18,10 @@ class SelectForm : public QDialog {
   Q_OBJECT
 
  public:
+  // With `notes` (one for each row), the window grows by a column that shows them beside
+  // the rows, such as what each member of the staff did last week.
   SelectForm(const GameState& state, const QString& caption, const std::vector<std::string>& rows,
-             QWidget* parent = nullptr);
+             QWidget* parent = nullptr, const std::vector<std::string>& notes = {});
 
   // The rows (0-based, ascending) chosen when OK was pressed; empty when the window was
   // closed any other way or nothing was chosen.

@@ -48,6 +48,20 @@ class HireFormTest : public ::testing::Test {
   std::unique_ptr<ui::HireForm> form;
 };
 
+TEST_F(HireFormTest, AChosenCandidateShowsTheSkillsHisMoneyAllows) {
+  state.tuning.PrgAPay = 10;
+  state.tuning.PrgPay = 1;
+  form = std::make_unique<ui::HireForm>(state, frontend);
+  form->show();
+  auto* skill = Find<QLabel>("lblSkill1");
+  ASSERT_NE(skill, nullptr);
+  EXPECT_EQ(skill->text(), "");
+  // 600 and 40 a week for a skill of 50: the fee allows above 40, the wage below 82.
+  ClickRow(Find<QListWidget>("List1"), 1);
+  EXPECT_EQ(skill->text().toStdString(), "skill about 41 to 81");
+  EXPECT_GE(skill->geometry().top(), Find<QPushButton>("Command4")->geometry().bottom());
+}
+
 TEST_F(HireFormTest, ChoosingAndHiringThroughThePictures) {
   form = std::make_unique<ui::HireForm>(state, frontend);
   form->show();

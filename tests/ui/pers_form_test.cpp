@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "core/staff.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/picture_button.h"
@@ -53,6 +54,35 @@ class PersFormTest : public ::testing::Test {
   QLabel* project = nullptr;
   ui::PictureButton* images[4] = {};
 };
+
+QStringList Notes(const ui::PersForm& form) {
+  QStringList notes;
+  const auto* column = form.findChild<QListWidget*>("lstLastWeek");
+  for (int i = 0; column != nullptr && i < column->count(); ++i) notes << column->item(i)->text();
+  return notes;
+}
+
+TEST_F(PersFormTest, EachRowShowsBesideItWhatThatMemberDidLastWeek) {
+  // Nothing played since the window opened: not known.
+  EXPECT_EQ(Notes(*form), (QStringList{"not known", "not known", "not known"}));
+  const auto* column = form->findChild<QListWidget*>("lstLastWeek");
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->geometry().top(), list->geometry().top());
+  EXPECT_EQ(column->geometry().height(), list->geometry().height());
+  EXPECT_EQ(column->focusPolicy(), Qt::NoFocus);
+
+  // A week played: Bob worked on project 2, Cy on project 1; Ann was hired since.
+  LastWeekWork work;
+  work.programmers = {{DecodeStaff("Bob Roe/60/2/40"), 48, 2, 0},
+                      {DecodeStaff("Cy Dee/45/1/70"), 31, 0, 0}};
+  state.lastWeekWork = work;
+  auto fresh = std::make_unique<ui::PersForm>(state, frontend);
+  const QStringList notes = Notes(*fresh);
+  ASSERT_EQ(notes.size(), 3);
+  EXPECT_EQ(notes[0], "hired since");
+  EXPECT_EQ(notes[1], "48 points, 2 bugs made");
+  EXPECT_EQ(notes[2], "31 points");
+}
 
 TEST_F(PersFormTest, PagesTurnBothWaysAndEmptyTheLabels) {
   ASSERT_TRUE(list && pay && project && images[0] && images[1] && images[2] && images[3]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -50,6 +51,31 @@ TEST_F(SelectFormTest, ClicksToggleRowsAndOkReturnsThemInOrder) {
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->ChosenRows(), (std::vector<int>{0, 3}));
+}
+
+TEST_F(SelectFormTest, NotesStandBesideTheirRowsAndScrollWithThem) {
+  std::vector<std::string> rows;
+  std::vector<std::string> notes;
+  for (int i = 0; i < 40; ++i) {
+    rows.push_back("Member " + std::to_string(i));
+    notes.push_back(std::to_string(i) + " points");
+  }
+  ui::SelectForm noted(state, "Choose programmers...", rows, nullptr, notes);
+  noted.show();
+  auto* names = noted.findChild<QListWidget*>("List1");
+  auto* column = noted.findChild<QListWidget*>("lstLastWeek");
+  ASSERT_TRUE(names && column);
+  EXPECT_GT(noted.width(), names->geometry().right() + column->width());
+  ASSERT_EQ(column->count(), 40);
+  names->scrollToBottom();
+  QApplication::processEvents();
+  const int bottom = names->indexAt(QPoint(5, names->viewport()->height() - 5)).row();
+  EXPECT_EQ(column->indexAt(QPoint(5, column->viewport()->height() - 5)).row(), bottom);
+  EXPECT_EQ(column->item(bottom)->text().toStdString(), std::to_string(bottom) + " points");
+  // A click on a note chooses nobody: only the names are chosen.
+  QTest::mouseClick(column->viewport(), Qt::LeftButton, {},
+                    column->visualItemRect(column->item(bottom)).center());
+  EXPECT_TRUE(names->selectedItems().isEmpty());
 }
 
 TEST_F(SelectFormTest, OkWithNothingChosenChoosesNobody) {
