@@ -1,5 +1,6 @@
 #include "core/help_text.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/difficulty.h"
@@ -56,7 +57,7 @@ std::string ProjectHelp(const GameState& state) {
        " between programming and design; the buyers and reviewers each like some mixes.</li>";
   h += "<li><b>Quality</b>: the money you spend on it at once buys a quality percentage (the "
        "first money buys the most) and adds " +
-       Decimal(static_cast<double>(t.QualPtsMod)) + " design points for each dollar.</li>";
+       Decimal(100.0 * static_cast<double>(t.QualPtsMod)) + " design points for every 100$.</li>";
   h += "<li><b>Tech Level</b>: the game's technology as a percentage of the best there is "
        "now. It cannot be set below your firm's own technology, which is free; each percent "
        "above it costs " +
@@ -95,15 +96,20 @@ std::string BetaTestingHelp(const GameState& state) {
          N(static_cast<int64_t>(made / removed + 0.5)) + " weeks. ";
   h += "Longer testing only delays the sales; 0 weeks releases the game at once with all its "
        "bugs. The project window shows the weeks left until release.</p><p>";
-  if (t.SBugs < 0)
-    h += "Every buyer and reviewer who meets a game's bugs takes " + Points(-t.SBugs) +
-         " off it, so test until most of the bugs are gone.";
+  const auto kept = [&](int bugs) {
+    return N(std::llround(100.0 * std::exp(-bugs * static_cast<double>(t.BugsMod))));
+  };
+  if (t.SBugs > 0)
+    h += "A buyer or reviewer who does not meet a game's bugs gives it " + Points(t.SBugs) +
+         ", and every bug makes that rarer: a game with 10 bugs gets them from about " + kept(10) +
+         "% of its buyers, one with 40 bugs from about " + kept(40) +
+         "%. So test until most of the bugs are gone.";
   else if (t.SBugs == 0)
     h += "On this difficulty bugs cost no points with buyers or reviewers: they change only "
          "what the review says about bugs, so a short test loses little.";
   else
-    h += "On this difficulty buyers and reviewers who meet a game's bugs even give it " +
-         Points(t.SBugs) + "; testing changes mainly what the review says about bugs.";
+    h += "On this difficulty a buyer or reviewer who does not meet a game's bugs takes " +
+         Points(-t.SBugs) + " off it, so testing costs points rather than winning them.";
   h += "</p>";
   return h;
 }
@@ -192,8 +198,7 @@ std::string HelpHtml(const GameState& state) {
                         N(t.MinPrice) + "$ to " + N(t.MaxPrice) + "$)");
   h += Row("Quality", Points(t.SQual) + " for a game of the better quality class");
   h += Row("Technology", Points(t.STech) + " when its technology is modern enough");
-  h += Row("Bugs", Points(t.SBugs) +
-                       " when the buyer meets its bugs (the more bugs, the likelier he does)");
+  h += Row("Bugs", Points(t.SBugs) + " when the buyer does not meet its bugs");
   h += Row("Rating", "up to " + Points(5 * t.SRating) + ": the stars of the review times " +
                          N(t.SRating) + ", weighed by how much the buyer reads reviews");
   h += "</table><p>A game can reach " + Points(maxScore) +

@@ -28,7 +28,9 @@ TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
   state.tuning.SRepPub = 1;
   state.tuning.PrgBugsMod = 3;
   state.tuning.QABugsMod = 4;
-  state.tuning.SBugs = -2;
+  state.tuning.SBugs = 5;
+  state.tuning.BugsMod = 0.04f;
+  state.tuning.QualPtsMod = 0.02f;
   const std::string help = HelpHtml(state);
   for (const char* expected :
        {"difficulty being played is <b>Hard</b>", "You start with 31337$",
@@ -44,7 +46,8 @@ TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
         // The beta-testing weeks: two programmers of skill 50 make 3 / 2 bugs a week each for
         // 20 weeks, two testers of skill 50 remove 4 / 4 a week each.
         "made about 60 bugs; two testers of skill 50 remove them in about 30 weeks",
-        "takes 2 points off it"})
+        "gets them from about 67% of its buyers, one with 40 bugs from about 20%",
+        "adds 2 design points for every 100$"})
     EXPECT_NE(help.find(expected), std::string::npos) << expected;
   // A player reads no section names, and no number of points in the wrong number.
   for (const char* unwanted : {"&lt;", " 1 points", ">1 points"})
