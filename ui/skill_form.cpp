@@ -9,6 +9,7 @@
 #include "core/sectioned_file.h"
 #include "ui/close_question.h"
 #include "ui/form_style.h"
+#include "ui/held_keys.h"
 #include "ui/twips.h"
 
 namespace kbx::ui {
@@ -41,6 +42,9 @@ SkillForm::SkillForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
   setObjectName("SkillForm");
   MakeRedDialog(this, 3735, 1800, "Select Skill Level");
+  // The first window with a question opens before the main window, which watches held keys
+  // for the rest of the game: a held Escape answers no question here either.
+  new HeldKeys(this);
 
   // No level is marked in advance: "Select" with nothing marked keeps the file as it is.
   for (int i = 0; i < 3; ++i) {

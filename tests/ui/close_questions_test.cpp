@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -175,6 +176,41 @@ TEST_F(CloseQuestionsTest, ClosingTheSkillDialogNamesTheLevelItKeeps) {
   QTest::mouseClick(again.findChild<QWidget*>("Command1"), Qt::LeftButton);
   EXPECT_EQ(again.result(), QDialog::Accepted);
   EXPECT_EQ(answer.asked.size(), 1u);
+}
+
+// The skill dialog opens before the main window. Escape held down there closes it once; the
+// question ignores the held key's repeats and answers only a fresh press (which says No).
+TEST_F(CloseQuestionsTest, HeldEscapeAnswersNoQuestionAtStart) {
+  dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<EASY>", ""});
+  ui::QtFrontend frontend(state);
+  ui::SkillForm form(state, frontend);
+  form.show();
+  int questions = 0;
+  bool keptOpenByRepeats = false, answeredByFreshPress = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible() || box->objectName() != "CloseQuestion") return;
+    ++questions;
+    watch.stop();
+    for (int i = 0; i < 20; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(box, &repeat);
+    }
+    keptOpenByRepeats = box->isVisible();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+    QTest::keyClick(box, Qt::Key_Escape);
+    answeredByFreshPress = !box->isVisible();
+    if (box->isVisible()) box->close();
+  });
+  watch.start(5);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&form, &press);  // Escape goes down and stays down
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(keptOpenByRepeats);
+  EXPECT_TRUE(answeredByFreshPress);
+  EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace
