@@ -7,7 +7,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QCursor>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
