@@ -31,7 +31,7 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
 ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     : QDialog(parent), forecast_(ForecastSales(state)) {
   setObjectName("ForecastForm");
-  MakeRedWindow(this, 900, 900, "Sales forecast");
+  MakeRedWindow(this, 900, 820, "Sales forecast");
 
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
@@ -68,8 +68,9 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   }
   firstOwnRow_ = forecast_.leader ? 1 : 0;
   constexpr int kRowsShown = 8;
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+  const int rowHeight = table_->fontMetrics().lineSpacing() + 6;
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(rowHeight);
   table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + kRowsShown * rowHeight +
                          2 * table_->frameWidth());
   layout->addWidget(table_);
@@ -77,7 +78,7 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   chart_ = new QChartView(this);
   chart_->setObjectName("chtTests");
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumHeight(380);
+  chart_->setMinimumHeight(360);
   layout->addWidget(chart_, 1);
   lines_ = new QPlainTextEdit(this);
   lines_->setObjectName("txtTests");

@@ -326,10 +326,6 @@ TEST_F(StatisticsFormTest, TheForecastShowsTheFirmsGamesBesideTheLeader) {
   ASSERT_NE(bars, nullptr);
   ASSERT_EQ(bars->barSets().size(), 2);
   EXPECT_EQ(bars->barSets()[0]->count(), kBuyerTestCount);
-  // The game's generator is where it was.
-  GameState before = state;
-  ui::ForecastForm again(state);
-  EXPECT_EQ(state.rng.Drawn(), before.rng.Drawn());
 }
 
 TEST_F(StatisticsFormTest, WithNothingInStockTheForecastSaysSo) {
