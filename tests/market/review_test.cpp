@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "core/tuning.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -132,6 +134,58 @@ TEST_F(ReviewTest, TheBugTestPassesForAGameCleanerThanTheReviewersLevel) {
     s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
     Review(s, 1);
     EXPECT_NE(Article().find(c.passes ? "[Bug+]" : "[Bug-]"), std::string::npos) << Article();
+  }
+}
+
+// With the shipped weights, a clean, well-made game of up-to-date technology gets more stars
+// from the same reviewers than one full of bugs and of lower quality and technology, and more
+// than the same game with its bugs, on every difficulty, over many sets of reviewers.
+TEST_F(ReviewTest, WithTheShippedWeightsACleanGameOutshinesABuggyOne) {
+  for (const char* skill : {"<EASY>", "<NORMAL>", "<HARD>"}) {
+    s.tuning = ReadTuning(std::string(KBX_DATA_DIR) + "/kbx.ini", skill);
+    MarketGame clean = s.Games[1];
+    clean.BugFactor = 1;
+    clean.Quality = 1;
+    clean.Tech = 90;
+    MarketGame buggy = clean;
+    buggy.BugFactor = 0.2f;
+    buggy.Quality = 0;
+    buggy.Tech = 30;
+    MarketGame bugsAlone = clean;  // as clean but for its bugs
+    bugsAlone.BugFactor = buggy.BugFactor;
+    s.Games = {MarketGame(), clean, buggy, bugsAlone};
+    Random r(11);
+    int cleanStars = 0, buggyStars = 0, bugsAloneStars = 0, cleanAhead = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+      for (int v = 1; v <= kReviewerCount; ++v) {
+        Reviewer& rv = s.Reviewers[v];
+        rv.ActionTaste = static_cast<int16_t>(r.R() * 2);
+        rv.LogicTaste = static_cast<int16_t>(r.R() * 2);
+        rv.StrategyTaste = static_cast<int16_t>(r.R() * 2);
+        rv.ActionLevel = r.RF();
+        rv.LogicLevel = r.RF();
+        rv.StrategyLevel = r.RF();
+        rv.PublisherLevel = r.RF();
+        rv.QualityLevel = r.RF();
+        rv.TechLevel = r.RF();
+        rv.BugLevel = r.RF();
+      }
+      int16_t best[4] = {0, 0, 0, 0};
+      for (int16_t g : {1, 2, 3})
+        for (int v = 1; v <= kReviewerCount; ++v)
+          best[g] = std::max(best[g], ReviewerScore(s, g, v));
+      const int a = ReviewStars(s.tuning, best[1]), b = ReviewStars(s.tuning, best[2]);
+      EXPECT_GE(a, b) << skill << ", reviewers " << trial;
+      cleanStars += a;
+      buggyStars += b;
+      cleanAhead += a > b;
+      const int c = ReviewStars(s.tuning, best[3]);
+      EXPECT_GE(a, c) << skill << ", reviewers " << trial;
+      bugsAloneStars += c;
+    }
+    EXPECT_GE(cleanStars - buggyStars, 200) << skill << ": a star more on average";
+    EXPECT_GT(cleanAhead, 150) << skill;
+    EXPECT_GE(cleanStars - bugsAloneStars, 80) << skill << ": bugs alone cost stars";
   }
 }
 
