@@ -5,20 +5,28 @@
 // the start plus the booked profit, nobody on a released game, no window left open; every few
 // weeks saving and loading must give back the same file.
 //
+// More often than not it plays as a firm that means to release games: it hires while its
+// staff are few, starts a project when none is under way and gives the newest its team,
+// shows ready games, agrees to offers, tests for a few weeks and reads and closes what only
+// shows something; so a long run reaches the late game. Its closing line counts the
+// releases, the offers and the reviews.
+//
 // The run is short by default. KBX_RANDOM_STEPS=N plays N steps instead and
 // KBX_RANDOM_SEED=S picks another seed; the figures of the run are printed at its end.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QMessageBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -34,11 +42,13 @@
 
 #include "core/game_state.h"
 #include "core/saved_game.h"
+#include "core/staff.h"
 #include "sim/turn.h"
 #include "tests/support/game_invariants.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_form.h"
 #include "ui/picture_button.h"
+#include "ui/publisher_form.h"
 #include "ui/qt_frontend.h"
 
 namespace kbx {
@@ -70,7 +80,15 @@ class PlayerFrontend : public ui::QtFrontend {
     QtFrontend::BeginWait();
     --repainting;
   }
+  bool Offer(const OfferTerms& terms) override {
+    ++offers;
+    const bool agreed = QtFrontend::Offer(terms);
+    if (agreed) ++contracts;
+    return agreed;
+  }
   int repainting = 0;
+  int offers = 0;     // publishers' offers shown
+  int contracts = 0;  // of them agreed to
 };
 
 // One game: its state, its frontend and its main window.
@@ -171,8 +189,11 @@ class RandomPlayer {
   int games = 0;
   int saveChecks = 0;
   int bankruptcies = 0;
-  int projects = 0;  // begun by the player, in all games
-  int released = 0;  // of them released
+  int projects = 0;   // begun by the player, in all games
+  int released = 0;   // of them released
+  int offers = 0;     // publishers' offers shown, in all games
+  int contracts = 0;  // of them agreed to
+  int reviews = 0;    // magazine reviews of the player's games
   std::vector<std::string> faults;
   std::map<std::string, int64_t> seen;  // steps taken at each kind of window
   double Seconds() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
@@ -207,6 +228,47 @@ class RandomPlayer {
       ++projects;
       if (game_->state.Projects[i].Stage == kStageReleased) ++released;
     }
+    offers += game_->frontend.offers;
+    contracts += game_->frontend.contracts;
+    // Every game of the firm on the market was reviewed when it was released.
+    for (int16_t g = 1; g <= game_->state.GameCount(); ++g)
+      if (game_->state.Games[g].Developer == 0 && game_->state.Games[g].Rating > 0) ++reviews;
+  }
+
+  // What a firm needs to release games: staff while it has few, a project while none is
+  // under way, a team for the newest one. 0 when it needs nothing in particular.
+  Qt::Key NeededCommand() const {
+    const GameState& state = game_->state;
+    const size_t staff = state.Programmers.size() + state.Designers.size() + state.Testers.size();
+    if (staff < 6 && state.CurCash > 3000) return Qt::Key_H;
+    bool underWay = false;
+    for (int16_t i = 1; i <= state.ProjCount(); ++i) {
+      if (state.Projects[i].Stage == kStageReleased) continue;
+      underWay = true;
+      if (LacksTeam(i) != 0) return Qt::Key_P;
+    }
+    return underWay ? Qt::Key(0) : Qt::Key_P;
+  }
+
+  // For the newest project still being made (the player looks after one at a time, so that
+  // teams are not moved to and fro): 1 when no programmer works on it though the firm has
+  // programmers, 2 likewise for designers, else 0.
+  int LacksTeam(int16_t project) const {
+    const GameState& state = game_->state;
+    for (int16_t later = static_cast<int16_t>(project + 1); later <= state.ProjCount(); ++later)
+      if (state.Projects[later].Stage != kStageTesting &&
+          state.Projects[later].Stage != kStageReleased)
+        return 0;
+    const int16_t stage = state.Projects[project].Stage;
+    if (stage == kStageTesting || stage == kStageReleased) return 0;
+    const auto works = [project](const std::vector<std::string>& staff) {
+      for (const std::string& member : staff)
+        if (DecodeStaff(member).Project == project) return true;
+      return false;
+    };
+    if (!state.Programmers.empty() && !works(state.Programmers)) return 1;
+    if (!state.Designers.empty() && !works(state.Designers)) return 2;
+    return 0;
   }
 
   ui::MainForm* Window() const { return game_ ? game_->window.get() : nullptr; }
@@ -337,6 +399,11 @@ class RandomPlayer {
   }
 
   void ActOnMain(QWidget* window) {
+    // Mostly the player does what the firm needs, else the next week.
+    if (Chance(60)) {
+      const Qt::Key needed = NeededCommand();
+      return QTest::keyClick(window, needed != Qt::Key(0) && Chance(50) ? needed : Qt::Key_Return);
+    }
     const int roll = Roll(1000);
     if (roll < 750) {
       const Qt::Key key = PickKey(kMainKeys);
@@ -366,7 +433,94 @@ class RandomPlayer {
     }
   }
 
+  // A click on the control `name` of `box`, when it is there.
+  bool ClickOn(QWidget* box, const char* name) {
+    auto* control = box->findChild<QWidget*>(name);
+    if (control == nullptr || !control->isVisible()) return false;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    return true;
+  }
+
+  // A click on a random row of the list `name` of `box`.
+  bool ClickRowOf(QWidget* box, const char* name) {
+    auto* list = box->findChild<QListWidget*>(name);
+    if (list == nullptr || list->count() == 0) return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(Roll(list->count()))).center());
+    return true;
+  }
+
+  // What a player who means to release games does in the game's own boxes: hires, starts a
+  // project, agrees to an offer, tests for a few weeks. False when he does something else.
+  bool ActWithPurpose(QWidget* box) {
+    const QString name = box->objectName();
+    const GameState& state = game_->state;
+    if (name == "HireForm") {
+      const size_t staff = state.Programmers.size() + state.Designers.size() + state.Testers.size();
+      if (staff >= 6 || Chance(30)) return ClickOn(box, "Command4");  // enough: close
+      const int column = Roll(3);
+      const char* lists[] = {"List1", "List2", "List3"};
+      const char* pictures[] = {"Image1", "Image2", "Image3"};
+      return ClickRowOf(box, lists[column]) && ClickOn(box, pictures[column]);
+    }
+    if (name == "ProjForm") {
+      bool underWay = false;
+      int row = 0;  // rows list the projects not yet released
+      for (int16_t i = 1; i <= state.ProjCount(); ++i) {
+        if (state.Projects[i].Stage == kStageReleased) continue;
+        underWay = true;
+        if (const int lacks = LacksTeam(i); lacks != 0) {
+          auto* list = box->findChild<QListWidget*>("List1");
+          if (list == nullptr || row >= list->count()) return false;
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                            list->visualItemRect(list->item(row)).center());
+          return ClickOn(box, lacks == 1 ? "Image1" : "Image2");  // choose the team
+        }
+        ++row;
+      }
+      return ClickOn(box, underWay ? "Image4" : "Image3");  // OK, or a new project
+    }
+    if (name == "SelectForm") {
+      auto* list = box->findChild<QListWidget*>("List1");
+      if (list != nullptr && list->selectedItems().isEmpty() && list->count() > 0)
+        return ClickRowOf(box, "List1");
+      return ClickOn(box, "Image1");  // OK
+    }
+    if (name == "NewProjForm") {
+      // Some of the cash on quality, never most of it.
+      if (auto* quality = box->findChild<QLineEdit*>("txtQual"))
+        quality->setText(QString::number(Roll(std::max(1, state.CurCash / 20))));
+      return ClickOn(box, "Image2");
+    }
+    // The windows that only show something are read and closed.
+    const std::string kind = box->metaObject()->className();
+    for (const char* shows : {"kbx::ui::MagazineForm", "kbx::ui::HelpForm", "kbx::ui::BudgetForm",
+                              "kbx::ui::StatisticsForm", "kbx::ui::TableForm"}) {
+      if (kind == shows) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+      }
+    }
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+      // A question before closing is answered No: the player goes on with his choice.
+      QAbstractButton* button = message->defaultButton();
+      if (name == "CloseQuestion") button = message->button(QMessageBox::No);
+      if (button == nullptr) return false;
+      button->click();
+      return true;
+    }
+    if (qobject_cast<ui::PublisherForm*>(box) != nullptr) return ClickOn(box, "Image1");
+    if (auto* input = qobject_cast<QInputDialog*>(box);
+        input != nullptr && input->windowTitle() == "Beta-testing") {
+      input->setTextValue(QString::number(2 + Roll(10)));
+      input->accept();
+      return true;
+    }
+    return false;
+  }
+
   void ActOnBox(QWidget* box) {
+    if (Chance(60) && ActWithPurpose(box)) return;
     // At the selection list the player mostly picks rows and presses OK, so that teams get
     // their work and games reach the exhibitions and the publishers.
     if (box->objectName() == "SelectForm" && Chance(80)) {
@@ -532,10 +686,11 @@ TEST(RandomPlayer, PlaysTheShippedGameAtTheRealWindows) {
   std::filesystem::current_path(before);
   std::printf(
       "random player: seed %llu, %lld steps, %lld weeks in %d games (%d bankrupt), "
-      "%d projects, %d released, %d save checks, %.1f s\n",
+      "%d projects, %d released, %d offers (%d taken), %d reviews, %d save checks, %.1f s\n",
       static_cast<unsigned long long>(seed), static_cast<long long>(player.taken),
       static_cast<long long>(player.weeks), player.games, player.bankruptcies, player.projects,
-      player.released, player.saveChecks, player.Seconds());
+      player.released, player.offers, player.contracts, player.reviews, player.saveChecks,
+      player.Seconds());
   for (const auto& [window, count] : player.seen)
     std::printf("  %-28s %lld\n", window.c_str(), static_cast<long long>(count));
   for (const std::string& fault : player.faults) ADD_FAILURE() << fault;
