@@ -83,5 +83,18 @@ void BM_SteadyGameOfTwentyYears(benchmark::State& bs) {
 }
 BENCHMARK(BM_SteadyGameOfTwentyYears)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The same game played by the planner, which reads the buyers' marks and forecasts every offer.
+void BM_PlannerGameOfTwentyYears(benchmark::State& bs) {
+  autoplay::PlayOptions options = bench::SteadyEasyGame();
+  options.strategy = "planner";
+  int weeks = 0;
+  for (auto _ : bs) {
+    const autoplay::PlayResult result = autoplay::PlayGame(options);
+    weeks = result.weeks;
+  }
+  bs.counters["weeks"] = weeks;
+}
+BENCHMARK(BM_PlannerGameOfTwentyYears)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 }  // namespace kbx

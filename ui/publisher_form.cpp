@@ -11,9 +11,24 @@
 
 namespace kbx::ui {
 
-PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent)
+namespace {
+constexpr int kDesignWidth = 4680;
+constexpr int kOutlookWidth = 3600;
+}  // namespace
+
+PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent,
+                             const std::vector<std::string>& outlook)
     : QDialog(parent) {
-  MakeRedDialog(this, 4680, 2715, Q(terms.publisherName));
+  MakeRedDialog(this, kDesignWidth + (outlook.empty() ? 0 : kOutlookWidth), 2715,
+                Q(terms.publisherName));
+  if (!outlook.empty()) {
+    QStringList lines;
+    for (const std::string& line : outlook) lines << Q(line);
+    QLabel* panel = AddLabel(this, "lblOutlook", lines.join("\n\n"), kDesignWidth, 120,
+                             kOutlookWidth - 120, 2475);
+    panel->setWordWrap(true);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
 
   auto* frame = new QGroupBox("Information", this);
   frame->setObjectName("Frame1");

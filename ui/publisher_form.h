@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "core/frontend.h"
 #include "core/game_state.h"
@@ -13,7 +15,10 @@ class PublisherForm : public QDialog {
   Q_OBJECT
 
  public:
-  PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent = nullptr);
+  // With `outlook` lines (what the terms mean for the sales), the window grows to the right by
+  // a panel that shows them.
+  PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent = nullptr,
+                const std::vector<std::string>& outlook = {});
 
  public slots:
   // Esc or the title bar refuse the offer once the player confirms it; "Disagree" refuses at

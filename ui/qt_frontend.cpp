@@ -20,6 +20,7 @@
 #include "ui/select_form.h"
 #include "ui/table_form.h"
 #include "ui/wait_form.h"
+#include "views/offer_lines.h"
 #include "views/staff_week.h"
 
 namespace kbx::ui {
@@ -153,8 +154,19 @@ void QtFrontend::ShowTable(const Table& table) {
 }
 
 bool QtFrontend::Offer(const OfferTerms& terms) {
-  PublisherForm form(state_, terms, DialogParent());
-  return form.exec() == QDialog::Accepted;
+  const OfferOutlook outlook = ForecastOffer(state_, terms);
+  std::optional<OfferOutlook> before;
+  if (refused_ && refused_->project == terms.project &&
+      refused_->week.Year == state_.curDate.Year && refused_->week.Month == state_.curDate.Month &&
+      refused_->week.Week == state_.curDate.Week)
+    before = refused_->outlook;
+  PublisherForm form(state_, terms, DialogParent(), OfferLines(outlook, before));
+  const bool agreed = form.exec() == QDialog::Accepted;
+  if (agreed)
+    refused_.reset();
+  else
+    refused_ = RefusedOffer{outlook, terms.project, state_.curDate};
+  return agreed;
 }
 
 void QtFrontend::ShowMagazine(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/offer_outlook.h"
 
 class QWidget;
 
@@ -46,6 +47,14 @@ class QtFrontend : public Frontend {
   QWidget* DialogParent() const;
 
   GameState& state_;
+  // The outlook of the offer refused last, shown beside the next offer for the same game in
+  // the same week: a refused offer is gone, but the player may want to compare.
+  struct RefusedOffer {
+    OfferOutlook outlook;
+    int16_t project = 0;
+    CurDate week;
+  };
+  std::optional<RefusedOffer> refused_;
   QPointer<MainForm> main_;
   std::unique_ptr<WaitForm> wait_;
   int waitDepth_ = 0;

@@ -104,6 +104,23 @@ TEST_F(PublisherFormTest, ShowsTheTermsItIsGiven) {
   EXPECT_TRUE(form.findChild<PictureButton*>("Image2")->HasPicture());
 }
 
+TEST_F(PublisherFormTest, TheOutlookStandsBesideTheTermsAndTheKeysStayHidden) {
+  PublisherForm plain(state_, terms_);
+  EXPECT_EQ(plain.findChild<QLabel*>("lblOutlook"), nullptr);
+  PublisherForm form(state_, terms_, nullptr, {"Publisher: Blue Kettle", "<b>sells</b>"});
+  form.show();
+  const auto* panel = form.findChild<QLabel*>("lblOutlook");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->text(), "Publisher: Blue Kettle\n\n<b>sells</b>");
+  EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+  EXPECT_GT(form.width(), plain.width());
+  EXPECT_EQ(form.height(), plain.height());
+  // The design's terms keep their places, and the keys' buttons stay below the window.
+  EXPECT_EQ(form.findChild<QLabel*>("lblPrice")->geometry(),
+            plain.findChild<QLabel*>("lblPrice")->geometry());
+  EXPECT_GE(form.findChild<QWidget*>("Command1")->geometry().top(), form.height());
+}
+
 TEST_F(PublisherFormTest, ProfitIsAWholePercentWithHalvesToEven) {
   struct Case {
     float share;

@@ -211,9 +211,10 @@ std::unique_ptr<Strategy> MakeStrategy(std::string_view name) {
   if (name == "idle") return MakeIdle();
   if (name == "steady") return MakeSteady(testing);
   if (name == "greedy") return MakeGreedy(testing);
+  if (name == "planner") return MakePlanner(testing);
   return nullptr;
 }
 
-std::vector<std::string> StrategyNames() { return {"idle", "steady", "greedy"}; }
+std::vector<std::string> StrategyNames() { return {"idle", "steady", "greedy", "planner"}; }
 
 }  // namespace kbx::autoplay

@@ -35,6 +35,10 @@ std::unique_ptr<Strategy> MakeSteady(bool testing = true);
 // on from a game as soon as it waits for a publisher, hired while 26 weeks of outgoings stay
 // in the cash; a tester for every two teams and two weeks of testing (none without `testing`).
 std::unique_ptr<Strategy> MakeGreedy(bool testing = true);
+// Decides only from what the windows show a player: hires by the skills a candidate's money
+// allows while the cash runway lasts, spends just the buyers' quality mark, and refuses
+// an offer the forecast sees sell nothing at a price few buyers pay.
+std::unique_ptr<Strategy> MakePlanner(bool testing = true);
 
 // A strategy's name followed by this plays it without testing its games: "steady:no-testing".
 inline constexpr std::string_view kWithoutTesting = ":no-testing";

@@ -1,0 +1,141 @@
+// The planner: an automatic player that decides only from what the windows show a player: the
+// skills a candidate's fee and wage allow, the cash runway, the buyers' quality mark, and an
+// offer's forecast. It never looks at a hidden value.
+#include <algorithm>
+#include <limits>
+
+#include "core/hiring.h"
+#include "core/names.h"
+#include "core/new_project.h"
+#include "core/selection.h"
+#include "sim/offer_outlook.h"
+#include "sim/outlook.h"
+#include "tools/autoplay/strategy.h"
+#include "views/skill_estimate.h"
+
+namespace kbx::autoplay {
+
+namespace {
+
+// The runway a hire must leave: the weeks the cash lasts at the costs with his wage.
+constexpr int32_t kHireRunway = 30;
+// The weeks of costs a new project's quality money must leave in the cash.
+constexpr int32_t kProjectRunway = 16;
+// One programmer and one designer: a small wage bill carries the firm to its first contract
+// (measured: a second programmer from the start ends more firms than it helps). A second one
+// comes once the cash would last this many weeks with the staff as it is.
+constexpr size_t kProgrammers = 1;
+constexpr int32_t kSecondProgrammerRunway = 100;
+// An offer whose price passes fewer buyers than this, and that the forecast sees sell nothing,
+// is refused in the hope of a better one.
+constexpr double kPoorPriceShare = 0.2;
+
+bool AnyContract(const GameState& state) {
+  for (int16_t p = 1; p <= state.ProjCount(); ++p)
+    if (state.Projects[p].Stage >= kStageContract) return true;
+  return false;
+}
+
+bool Developing(const GameState& state) {
+  for (int16_t p = 1; p <= state.ProjCount(); ++p) {
+    const int16_t stage = state.Projects[p].Stage;
+    if (stage == kStageDeveloping || stage == kStageContract || stage == kStageReady) return true;
+  }
+  return false;
+}
+
+int16_t LatestDeveloping(const GameState& state) {
+  for (int16_t p = state.ProjCount(); p >= 1; --p) {
+    const int16_t stage = state.Projects[p].Stage;
+    if (stage == kStageDeveloping || stage == kStageContract) return p;
+  }
+  return 0;
+}
+
+// The weeks the cash lasts once `extraWage` a week is paid too; a safe runway counts as long.
+int32_t RunwayWith(const GameState& state, int32_t extraWage, int32_t spend = 0) {
+  const CashRunway runway = EstimateRunway(state);
+  const double costs = runway.weeklyCosts + extraWage - runway.averageIncome;
+  if (costs <= 0) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>((static_cast<double>(state.CurCash) - spend) / costs);
+}
+
+// Hires the candidate of `kind` whose shown money allows the most skill for his wage, as
+// long as the runway allows him. False when nobody fits.
+bool HireShown(GameState& state, StaffKind kind) {
+  const Candidate* pool = CandidatePool(state, kind);
+  int best = 0;
+  double bestValue = 0;
+  for (int k = 1; k <= kCandidateCount; ++k) {
+    const Candidate& c = pool[k];
+    if (c.Name.starts_with("*") || c.Pay <= 0) continue;
+    const std::optional<SkillRange> skills =
+        CandidateSkills(state.tuning, SelectionModeOf(kind), c);
+    if (!skills) continue;
+    if (RunwayWith(state, c.Pay, c.HireFee) < kHireRunway) continue;
+    const double value = (skills->low + skills->high) / 2.0 / c.Pay;
+    if (best == 0 || value > bestValue) best = k, bestValue = value;
+  }
+  return best != 0 && HireCandidate(state, kind, best) == HireResult::kHired;
+}
+
+void AssignFreeStaff(GameState& state, int16_t p) {
+  for (int mode : {kSelectProgrammers, kSelectDesigners})
+    ApplyStaffSelection(state, mode, p, FreeRows(state, mode));
+}
+
+class Planner : public Strategy {
+ public:
+  explicit Planner(bool testing) : testing_(testing) {}
+  std::string_view Name() const override { return "planner"; }
+
+  void PlayWeek(GameState& state) override {
+    if (state.Programmers.size() < kProgrammers ||
+        (state.Programmers.size() == kProgrammers && !state.Designers.empty() &&
+         RunwayWith(state, 0) >= kSecondProgrammerRunway))
+      HireShown(state, StaffKind::kProgrammer);
+    if (state.Designers.empty()) HireShown(state, StaffKind::kDesigner);
+    // A tester earns his wage only once a game goes to testing: he is hired with the first
+    // contract.
+    if (testing_ && state.Testers.empty() && AnyContract(state))
+      HireShown(state, StaffKind::kTester);
+
+    if (Developing(state)) {
+      if (const int16_t p = LatestDeveloping(state)) AssignFreeStaff(state, p);
+      return;
+    }
+    if (state.Programmers.empty() || state.Designers.empty()) return;
+    // Quality money just at the buyers' mark, as the new-project window shows it: more buys
+    // no buyer (measured: a margin of a quarter more ends more firms).
+    const QualityMark mark = FindQualityMark(state, 0);
+    const double quality = mark.money.value_or(0);
+    if (RunwayWith(state, 0, static_cast<int32_t>(quality)) < kProjectRunway) return;
+    NewProjectInput input;
+    const float action = static_cast<float>(state.rng.R());
+    const float strategy = static_cast<float>(state.rng.R());
+    const float logic = static_cast<float>(state.rng.R());
+    if (auto shares = ComputeShares(action, strategy, logic)) input.shares = *shares;
+    input.quality = std::min<double>(quality, std::max<int32_t>(state.CurCash, 0));
+    input.tech = TechMinimum(state);
+    input.name = RandomWord(state.rng);
+    if (const int16_t p = CreateProject(state, input).project) AssignFreeStaff(state, p);
+  }
+
+  int BetaWeeks(const GameState&) const override { return testing_ ? 3 : 0; }
+
+  bool Accept(const GameState& state, const OfferTerms& terms) const override {
+    if (terms.advanceFee < 0) return false;
+    const OfferOutlook outlook = ForecastOffer(state, terms);
+    const bool sells = !outlook.copiesAWeek || *outlook.copiesAWeek > 0;
+    return sells || outlook.priceShare >= kPoorPriceShare;
+  }
+
+ private:
+  bool testing_;
+};
+
+}  // namespace
+
+std::unique_ptr<Strategy> MakePlanner(bool testing) { return std::make_unique<Planner>(testing); }
+
+}  // namespace kbx::autoplay
