@@ -43,7 +43,7 @@ QPixmap ClosePicture(QSize size) {
   return pixmap;
 }
 
-// The design's window, grown by a row under the close button for the skill each candidate's
+// The window, grown by a row under the close button for the skill each candidate's
 // money allows.
 constexpr int kDesignHeight = 2625;
 constexpr int kSkillRow = 330;

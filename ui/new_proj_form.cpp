@@ -38,7 +38,7 @@ constexpr int kMarksHeight = 1560;
 NewProjForm::NewProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend), t0_(TechMinimum(state)) {
   setObjectName("NewProjForm");
-  // The design's window, grown below the engine option by the buyers' marks.
+  // The window, grown below the engine option by the buyers' marks.
   MakeRedDialog(this, 4875, 2820 + kMarksHeight, "New Project");
 
   auto* frame = new QGroupBox("Genre", this);

@@ -21,7 +21,7 @@ constexpr int kNoteWidth = 2400;
 PersForm::PersForm(GameState& state, Frontend& /*frontend*/, QWidget* parent)
     : QDialog(parent), state_(state), page_(kFirstStaffPage) {
   setObjectName("PersForm");
-  // The design's window, grown to the right by the column of last week's work.
+  // The window, grown to the right by the column of last week's work.
   MakeRedDialog(this, 4905 + kNoteWidth + 105, 2265, QStringLiteral("Staff"));
 
   list_ = new QListWidget(this);
@@ -70,7 +70,7 @@ void PersForm::ShowPers() {
     notes.push_back(LastWeekText(state_, SelectionModeOf(kind), i));
   delete lastWeek_;
   lastWeek_ = AddNoteColumn(list_, "lstLastWeek", kNoteWidth, notes, kLastWeekTip);
-  // The column stands right of the design's controls, not beside the list.
+  // The column stands right of the window's own controls, not beside the list.
   lastWeek_->move(Twips(4905), lastWeek_->y());
   setWindowTitle(Q(StaffPageCaption(page_)));
 }

@@ -156,7 +156,7 @@ TEST_F(MainFormTest, NewGameFillsTheWindow) {
   EXPECT_EQ(form->windowTitle(), "Acme(chairman - Anna)");
   EXPECT_EQ(Text("Label1"), "20000$");
   EXPECT_EQ(Text("Label2"), "1-January-1980");
-  // The design's window and below it the strip of what is coming.
+  // The window of commands and below it the strip of what is coming.
   EXPECT_EQ(form->size(), QSize(598, 191 + 106));
   EXPECT_EQ(form->findChild<QWidget*>("Image10")->geometry(), QRect(304, 144, 289, 41));
   for (int i = 1; i <= 10; ++i)

@@ -115,7 +115,7 @@ TEST_F(PublisherFormTest, TheOutlookStandsBesideTheTermsAndTheKeysStayHidden) {
   EXPECT_EQ(panel->textFormat(), Qt::PlainText);
   EXPECT_GT(form.width(), plain.width());
   EXPECT_EQ(form.height(), plain.height());
-  // The design's terms keep their places, and the keys' buttons stay below the window.
+  // The terms keep their places, and the keys' buttons stay below the window.
   EXPECT_EQ(form.findChild<QLabel*>("lblPrice")->geometry(),
             plain.findChild<QLabel*>("lblPrice")->geometry());
   EXPECT_GE(form.findChild<QWidget*>("Command1")->geometry().top(), form.height());

@@ -295,7 +295,7 @@ TEST_F(StatisticsFormTest, GAndTheBudgetWindowOpenIt) {
   budget.show();
   auto* statistics = budget.findChild<QLabel*>("lblStatistics");
   ASSERT_NE(statistics, nullptr);
-  // The new line sits under "Ok"; the design's controls keep their places and sizes.
+  // The new line sits under "Ok"; the window's own controls keep their places and sizes.
   auto* ok = budget.findChild<QLabel*>("Label11");
   EXPECT_GT(statistics->y(), ok->y() + ok->height() - 1);
   EXPECT_EQ(ok->width(), statistics->width());
