@@ -13,7 +13,7 @@ namespace kbx::ui {
 
 namespace {
 constexpr int kDesignWidth = 4680;
-constexpr int kOutlookWidth = 3600;
+constexpr int kOutlookWidth = 4200;
 }  // namespace
 
 PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent,
@@ -24,7 +24,7 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   if (!outlook.empty()) {
     QStringList lines;
     for (const std::string& line : outlook) lines << Q(line);
-    QLabel* panel = AddLabel(this, "lblOutlook", lines.join("\n\n"), kDesignWidth, 120,
+    QLabel* panel = AddLabel(this, "lblOutlook", lines.join(QChar('\n')), kDesignWidth, 120,
                              kOutlookWidth - 120, 2475);
     panel->setWordWrap(true);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

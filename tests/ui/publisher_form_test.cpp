@@ -111,7 +111,7 @@ TEST_F(PublisherFormTest, TheOutlookStandsBesideTheTermsAndTheKeysStayHidden) {
   form.show();
   const auto* panel = form.findChild<QLabel*>("lblOutlook");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->text(), "Publisher: Blue Kettle\n\n<b>sells</b>");
+  EXPECT_EQ(panel->text(), "Publisher: Blue Kettle\n<b>sells</b>");
   EXPECT_EQ(panel->textFormat(), Qt::PlainText);
   EXPECT_GT(form.width(), plain.width());
   EXPECT_EQ(form.height(), plain.height());

@@ -39,6 +39,7 @@
 #include "ui/picture_button.h"
 #include "ui/proj_form.h"
 #include "ui/publisher_form.h"
+#include "views/offer_lines.h"
 #include "ui/qt_frontend.h"
 #include "ui/select_form.h"
 #include "ui/skill_form.h"
@@ -297,6 +298,12 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     terms.circulation = 2147483647;
     ui::PublisherForm form(state, terms);
     Look(&form, "offer");
+    // With what the terms mean beside them, and the offer refused before.
+    const OfferOutlook outlook{terms.publisherName, terms.price, 0.37, 1234, ""};
+    const OfferOutlook refused{state.Publishers[4].Name, 12, 0.05, std::nullopt,
+                               "no buyer would look at it"};
+    ui::PublisherForm told(state, terms, nullptr, OfferLines(outlook, refused));
+    Look(&told, "offer_outlook");
   }
   {
     ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
