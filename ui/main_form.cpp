@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -62,12 +63,25 @@ QLabel* AddTextLabel(QWidget* parent, const char* objectName, int left, int widt
 }
 
 // A line of the strip: plain text on the red window, as wide as the window allows.
-QLabel* AddStripLabel(QWidget* parent, const char* objectName, int top, int height) {
+QLabel* AddStripLabel(QWidget* parent, const char* objectName, int top, int height, bool wrap) {
   QLabel* label = AddLabel(parent, objectName, QString(), 120, kClientHeight + top, 8730, height);
-  label->setTextFormat(Qt::PlainText);
+  label->setFont(FormFont());
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
+  label->setWordWrap(wrap);
   return label;
+}
+
+// Shows `text` word-wrapped in `label`, in the forms' font or, when it would not fit the
+// label's lines, a smaller one; the tooltip holds it too.
+void SetWrappedText(QLabel* label, const QString& text) {
+  QFont font = FormFont();
+  const QRect room = label->contentsRect();
+  while (font.pointSizeF() > 6 &&
+         QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() > room.height())
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
+  label->setText(text);
+  label->setToolTip(PlainToolTip(text));
 }
 
 }  // namespace
@@ -141,9 +155,9 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   stripLine->setFrameShape(QFrame::HLine);
   stripLine->setFrameShadow(QFrame::Plain);
   stripLine->setGeometry(0, Twips(kClientHeight), Twips(9000), 1);
-  nextExpo_ = AddStripLabel(this, "lblNextExpo", 60, 255);
-  runway_ = AddStripLabel(this, "lblRunway", 315, 255);
-  advice_ = AddStripLabel(this, "lblAdvice", 570, 480);
+  nextExpo_ = AddStripLabel(this, "lblNextExpo", 60, 255, false);
+  runway_ = AddStripLabel(this, "lblRunway", 315, 255, false);
+  advice_ = AddStripLabel(this, "lblAdvice", 570, 480, true);
   struct Tool {
     const char* objectName;
     const char* caption;
@@ -241,9 +255,9 @@ void MainForm::RefreshFromState() {
 
 void MainForm::RefreshStrip() {
   const MainStripTexts strip = MainStripOf(state_);
-  nextExpo_->setText(Q(strip.exhibition));
-  runway_->setText(Q(strip.cash));
-  advice_->setText(Q(strip.advice));
+  SetFittedText(nextExpo_, Q(strip.exhibition));
+  SetFittedText(runway_, Q(strip.cash));
+  SetWrappedText(advice_, Q(strip.advice));
 }
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
