@@ -51,7 +51,7 @@ kbx::MarketGame Game(bool pleasing, int32_t price, int16_t tech) {
   g.ProfitShare = 0.5f;
   g.Circulation = 1000;
   g.Developer = 0;
-  g.BugFactor = pleasing ? 0.0f : 1.0f;
+  g.BugFactor = pleasing ? 1.0f : 0.0f;  // a game free of bugs pleases
   g.Rating = 5;
   return g;
 }
