@@ -1,0 +1,2 @@
+// A rule that includes a Qt header: the layer check must refuse it.
+#include <QString>
