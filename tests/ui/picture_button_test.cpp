@@ -24,8 +24,11 @@ TEST(PictureButton, ANamedPipeInAPicturesPlaceIsNeverWaitedOn) {
   ASSERT_EQ(mkfifo((folder / "disagree.png").c_str(), 0600), 0);
   GameState state;
   state.folder = folder.path();
-  for (const auto& [key, file] :
+  for (const auto& picture :
        {std::pair{"BPBAgree", "agree.svg"}, std::pair{"BPBDisagree", "disagree.png"}}) {
+    // A lambda cannot take a structured binding with every compiler: named parts instead.
+    const char* key = picture.first;
+    const char* file = picture.second;
     SCOPED_TRACE(file);
     EXPECT_TRUE(PictureFile(state, key).isEmpty());
     PictureButton button(nullptr, "Image1", "Agree", 0, 0, 600, 600);
