@@ -16,24 +16,9 @@ namespace kbx {
 
 namespace {
 
-// Counts a system call and reports whether a test asked for it to fail.
-bool Injected(WriteFaults* faults) {
-  if (faults == nullptr) return false;
-  ++faults->calls;
-  if (faults->failAtCall == 0 || faults->calls != faults->failAtCall) return false;
-  errno = faults->error;
-  return true;
-}
-
-// The cause of a failed call: the system's own words when it gave an error number, else what
-// the program knows of the step (never "Success").
-std::string Cause(int err, std::string_view known) {
-  return err != 0 ? std::string(std::strerror(err)) : std::string(known);
-}
-
 Replaced Fail(std::string* error, const std::string& what, int err, std::string_view known,
               Replaced result = Replaced::kNo) {
-  if (error != nullptr) *error = what + ": " + Cause(err, known);
+  if (error != nullptr) *error = what + ": " + FailureCause(err, known);
   return result;
 }
 
@@ -65,6 +50,18 @@ int CreateTemporary(const std::filesystem::path& folder, const std::string& name
 }
 
 }  // namespace
+
+bool FaultInjected(WriteFaults* faults) {
+  if (faults == nullptr) return false;
+  ++faults->calls;
+  if (faults->failAtCall == 0 || faults->calls != faults->failAtCall) return false;
+  errno = faults->error;
+  return true;
+}
+
+std::string FailureCause(int err, std::string_view known) {
+  return err != 0 ? std::string(std::strerror(err)) : std::string(known);
+}
 
 bool IsRegularFile(const std::filesystem::path& path) {
   struct stat info {};
@@ -127,7 +124,7 @@ Replaced ReplaceFile(const std::filesystem::path& path, std::string_view content
   const bool replacing = stat(target.c_str(), &old) == 0;
 
   std::string temp;
-  int fd = Injected(faults) ? -1 : CreateTemporary(folder, target.filename().string(), temp);
+  int fd = FaultInjected(faults) ? -1 : CreateTemporary(folder, target.filename().string(), temp);
   if (fd < 0)
     return Fail(error,
                 "Cannot create a temporary file in " + folder.string() + " to write " + named,
@@ -138,12 +135,12 @@ Replaced ReplaceFile(const std::filesystem::path& path, std::string_view content
     return Fail(error, what + " " + named, err, known);
   };
 
-  if (Injected(faults) || (replacing && fchmod(fd, old.st_mode & 07777) != 0))
+  if (FaultInjected(faults) || (replacing && fchmod(fd, old.st_mode & 07777) != 0))
     return abandon("Cannot write", errno, "its permissions could not be set");
 
   size_t written = 0;
   while (written < contents.size()) {
-    const bool injected = Injected(faults);
+    const bool injected = FaultInjected(faults);
     const ssize_t n = injected ? (errno != 0 ? -1 : 0)
                                : write(fd, contents.data() + written, contents.size() - written);
     if (n < 0 && errno == EINTR) continue;
@@ -155,9 +152,9 @@ Replaced ReplaceFile(const std::filesystem::path& path, std::string_view content
     if (n < 0) return abandon("Cannot write", errno, "writing failed");
     written += static_cast<size_t>(n);
   }
-  if (Injected(faults) || fsync(fd) != 0)
+  if (FaultInjected(faults) || fsync(fd) != 0)
     return abandon("Cannot write", errno, "it could not be flushed to the disk");
-  const bool closeInjected = Injected(faults);
+  const bool closeInjected = FaultInjected(faults);
   const int saved = errno;
   int closed = close(fd);
   if (closeInjected) {
@@ -166,16 +163,17 @@ Replaced ReplaceFile(const std::filesystem::path& path, std::string_view content
   }
   fd = -1;
   if (closed != 0) return abandon("Cannot write", errno, "it could not be closed");
-  if (Injected(faults) || rename(temp.c_str(), target.c_str()) != 0)
+  if (FaultInjected(faults) || rename(temp.c_str(), target.c_str()) != 0)
     return abandon("Cannot replace", errno, "the new file could not be renamed over it");
 
   // Make the rename itself durable. The new file is in place by now, so a failure here is
   // reported as what it is, and nothing is undone.
   const std::string unflushed =
       named + " is written, but the folder " + folder.string() + " cannot be flushed to the disk";
-  const int dir = Injected(faults) ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir =
+      FaultInjected(faults) ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return Fail(error, unflushed, errno, "it could not be opened", Replaced::kUnflushed);
-  const bool synced = !Injected(faults) && fsync(dir) == 0;
+  const bool synced = !FaultInjected(faults) && fsync(dir) == 0;
   const int err = errno;
   close(dir);
   if (!synced) return Fail(error, unflushed, err, "flushing it failed", Replaced::kUnflushed);

@@ -17,6 +17,14 @@ struct WriteFaults {
                        // why (a write then writes nothing)
 };
 
+// Counts a system call and reports whether the test's fault plan makes it fail; errno is then
+// the plan's error. Without a plan nothing fails.
+bool FaultInjected(WriteFaults* faults);
+
+// The cause of a failed call: the system's own words when it gave an error number, else what
+// the program knows of the step, so a message never ends with "Success".
+std::string FailureCause(int err, std::string_view known);
+
 // True when `path` names a regular file (a link is followed). Files handed to a reader that
 // would wait on them (a named pipe, a device) are checked with this first.
 bool IsRegularFile(const std::filesystem::path& path);

@@ -35,19 +35,13 @@ bool Fail(std::string* error, const std::string& message) {
   return false;
 }
 
-// The system's reason for error number `err`, or `known` when the call that failed set none
-// (a write that wrote nothing), so a message never ends with "Success".
-std::string Reason(int err, std::string_view known) {
-  return err != 0 ? std::strerror(err) : std::string(known);
-}
-
 // True when a file can be created in `folder`; otherwise false with the reason.
 bool CanCreateFileIn(const fs::path& folder, std::string* reason) {
   std::string pattern = (folder / ".kbx-write-test-XXXXXX").string();
   errno = 0;
   const int fd = mkstemp(pattern.data());
   if (fd < 0) {
-    if (reason != nullptr) *reason = Reason(errno, "no file could be made there");
+    if (reason != nullptr) *reason = FailureCause(errno, "no file could be made there");
     return false;
   }
   close(fd);
@@ -66,18 +60,9 @@ bool CreateFolders(const fs::path& folder, std::string* reason) {
     const int err = errno;
     if (err == EEXIST && IsFolder(partial)) continue;  // made by someone else meanwhile
     *reason = err == EEXIST ? partial.string() + " is a file, not a folder"
-                            : Reason(err, "the folder " + partial.string() + " was not made");
+                            : FailureCause(err, "the folder " + partial.string() + " was not made");
     return false;
   }
-  return true;
-}
-
-// True when the test's fault plan makes this system call fail; errno is then its error.
-bool Injected(WriteFaults* faults) {
-  if (faults == nullptr) return false;
-  ++faults->calls;
-  if (faults->failAtCall == 0 || faults->calls != faults->failAtCall) return false;
-  errno = faults->error;
   return true;
 }
 
@@ -88,9 +73,9 @@ bool CreateFileOnce(const fs::path& target, const std::string& contents, std::st
                     WriteFaults* faults) {
   std::string temp = (target.parent_path() / ".kbx-new-XXXXXX").string();
   errno = 0;
-  const int fd = Injected(faults) ? -1 : mkstemp(temp.data());
+  const int fd = FaultInjected(faults) ? -1 : mkstemp(temp.data());
   if (fd < 0) {
-    *reason = Reason(errno, "no file could be made there");
+    *reason = FailureCause(errno, "no file could be made there");
     return false;
   }
   // Each failure keeps its own error number: close() and unlink() below may change errno.
@@ -99,7 +84,7 @@ bool CreateFileOnce(const fs::path& target, const std::string& contents, std::st
   size_t written = 0;
   while (written < contents.size()) {
     errno = 0;
-    const ssize_t n = Injected(faults)
+    const ssize_t n = FaultInjected(faults)
                           ? (faults->error != 0 ? -1 : 0)
                           : write(fd, contents.data() + written, contents.size() - written);
     if (n < 0 && errno == EINTR) continue;
@@ -114,7 +99,7 @@ bool CreateFileOnce(const fs::path& target, const std::string& contents, std::st
   bool ok = written == contents.size();
   if (ok) {
     errno = 0;
-    if (Injected(faults) || fsync(fd) != 0) {
+    if (FaultInjected(faults) || fsync(fd) != 0) {
       err = errno;
       known = target.filename().string() + " could not be flushed to the disk";
       ok = false;
@@ -123,13 +108,13 @@ bool CreateFileOnce(const fs::path& target, const std::string& contents, std::st
   close(fd);
   if (ok) {
     errno = 0;
-    if ((Injected(faults) || link(temp.c_str(), target.c_str()) != 0) && errno != EEXIST) {
+    if ((FaultInjected(faults) || link(temp.c_str(), target.c_str()) != 0) && errno != EEXIST) {
       err = errno;
       known = target.filename().string() + " could not be put in place";
       ok = false;
     }
   }
-  if (!ok) *reason = Reason(err, known);
+  if (!ok) *reason = FailureCause(err, known);
   unlink(temp.c_str());
   return ok;
 }
@@ -184,7 +169,7 @@ std::string NotThePlayersFolder(const fs::path& folder) {
   errno = 0;
   if (stat(folder.c_str(), &st) != 0)
     return "The game cannot look at the folder " + folder.string() + ": " +
-           Reason(errno, "it cannot be reached") + ".";
+           FailureCause(errno, "it cannot be reached") + ".";
   if (st.st_uid != geteuid())
     return "The folder " + folder.string() +
            " belongs to another user, so the game will not keep your files there.";
