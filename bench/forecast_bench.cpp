@@ -5,8 +5,8 @@
 #include "bench/bench_games.h"
 #include "bench/bench_market.h"
 #include "core/game_state.h"
-#include "core/statistics.h"
 #include "market/forecast.h"
+#include "views/statistics.h"
 
 namespace kbx {
 namespace {

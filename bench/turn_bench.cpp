@@ -5,8 +5,8 @@
 
 #include "bench/bench_games.h"
 #include "bench/bench_market.h"
-#include "core/new_game.h"
 #include "core/tuning.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/play_game.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 #include <variant>
 
@@ -83,9 +82,5 @@ inline constexpr TuningKey kTuningKeys[] = {
     {"Maintenance", &Tuning::Maintenance},
     {"RepMod", &Tuning::RepMod},
 };
-
-// Reads every tuning key of `section` of the file at `iniPath`. A missing key (or a missing
-// section) gives 0; a number too large for its field stops at the field's edge.
-Tuning ReadTuning(const std::filesystem::path& iniPath, std::string_view section);
 
 }  // namespace kbx

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/names.h"
+#include "files/names.h"
 #include "fuzz/fuzz_support.h"
 
 using kbx::fuzz::Check;

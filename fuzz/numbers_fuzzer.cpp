@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/numbers.h"
-#include "core/saved_game.h"
 #include "core/staff.h"
+#include "files/saved_game.h"
 #include "fuzz/fuzz_support.h"
 
 using kbx::fuzz::Check;

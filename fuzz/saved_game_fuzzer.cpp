@@ -11,7 +11,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
-#include "core/saved_game.h"
+#include "files/saved_game.h"
 #include "fuzz/fuzz_support.h"
 #include "sim/turn.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/file_replace.h"
-#include "core/sectioned_file.h"
+#include "files/file_replace.h"
+#include "files/sectioned_file.h"
 #include "fuzz/fuzz_support.h"
 
 using kbx::fuzz::Check;

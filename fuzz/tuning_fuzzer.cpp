@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/tuning.h"
-#include "core/tuning_check.h"
+#include "files/tuning_check.h"
+#include "files/tuning_file.h"
 #include "fuzz/fuzz_support.h"
 #include "market/review.h"
 #include "market/sales.h"
 #include "sim/expo.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 
 using kbx::fuzz::Check;

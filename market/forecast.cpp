@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/history.h"
-#include "core/names.h"
 #include "core/numbers.h"
+#include "files/names.h"
 #include "market/buyer_tests.h"
 #include "market/sales.h"
 

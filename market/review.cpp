@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/genre.h"
-#include "core/new_game.h"
 #include "core/numbers.h"
-#include "core/sectioned_file.h"
+#include "files/game_folder.h"
+#include "files/names.h"
+#include "files/sectioned_file.h"
 #include "market/rankings.h"
 
 namespace kbx {
@@ -169,6 +170,18 @@ void Review(GameState& state, int16_t game) {
     MoveReputation(state.Publishers[g.Publisher], state.tuning.RepMod, stars);
   article += "\r\n" + reviewer.Name + "\r\n\r\n";
   state.MagazineText += article;
+}
+
+std::string MagazineTitle(const GameState& state) {
+  const std::filesystem::path ini = IniPath(state);
+  std::string title = ReadValue(ini, ReadValue(ini, "<LOAD>", "Text"), "Magazine");
+  if (title.find_first_not_of(" \t") == std::string::npos) title = kDefaultMagazineTitle;
+  return title;
+}
+
+std::string MagazineHeader(const GameState& state, const CurDate& date) {
+  return MagazineTitle(state) + "\r\n" + MonthName(date.Month) + "-" + std::to_string(date.Year) +
+         "\r\n";
 }
 
 }  // namespace kbx

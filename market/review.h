@@ -25,4 +25,15 @@ int16_t ReviewStars(const Tuning& tuning, int16_t best);
 std::string FillPlaceholders(std::string_view phrases, std::string_view game,
                              std::string_view publisher, std::string_view developer);
 
+// The magazine's title when kbx.ini names none: a magazine of the game's own.
+inline constexpr std::string_view kDefaultMagazineTitle = "The Floppy Quill";
+
+// The magazine's title: key Magazine of kbx.ini's text section, the default when the key is
+// missing or empty.
+std::string MagazineTitle(const GameState& state);
+
+// The title, CR LF, month name, "-", year, CR LF: the head of a month's magazine column, which
+// the reviews of the month follow.
+std::string MagazineHeader(const GameState& state, const CurDate& date);
+
 }  // namespace kbx

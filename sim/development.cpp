@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "core/selection.h"
 #include "core/staff.h"
 #include "market/review.h"
+#include "sim/selection.h"
 
 namespace kbx {
 

@@ -6,7 +6,7 @@
 
 #include "core/budget.h"
 #include "core/numbers.h"
-#include "core/selection.h"
+#include "sim/selection.h"
 
 namespace kbx {
 

@@ -3,9 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/new_game.h"
 #include "core/numbers.h"
-#include "core/sectioned_file.h"
+#include "files/game_folder.h"
+#include "files/sectioned_file.h"
+#include "files/tuning_file.h"
 
 namespace kbx {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/file_replace.h"
 #include "core/frontend.h"
 #include "core/game_state.h"
 #include "core/table.h"
+#include "files/file_replace.h"
 
 namespace kbx {
 

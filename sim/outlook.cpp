@@ -6,10 +6,10 @@
 
 #include "core/budget.h"
 #include "core/history.h"
-#include "core/new_project.h"
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "sim/development.h"
+#include "sim/new_project.h"
 #include "sim/turn.h"
 
 namespace kbx {

@@ -2,14 +2,15 @@
 
 #include "core/budget.h"
 #include "core/history.h"
-#include "core/names.h"
-#include "core/new_game.h"
 #include "core/numbers.h"
 #include "core/staff.h"
+#include "files/names.h"
+#include "market/review.h"
 #include "market/sales.h"
 #include "sim/development.h"
 #include "sim/expo.h"
 #include "sim/hall_of_fame.h"
+#include "sim/new_game.h"
 #include "sim/rivals.h"
 
 namespace kbx {

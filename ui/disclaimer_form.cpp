@@ -10,8 +10,8 @@
 #include <QStylePainter>
 #include <QTimer>
 
-#include "core/disclaimer.h"
 #include "core/frontend.h"
+#include "sim/disclaimer.h"
 #include "ui/form_style.h"
 #include "ui/twips.h"
 

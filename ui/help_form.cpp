@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QTextBrowser>
 
-#include "core/help_text.h"
 #include "ui/form_style.h"
+#include "views/help_text.h"
 
 namespace kbx::ui {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/selection.h"
+#include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"

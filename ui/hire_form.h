@@ -6,7 +6,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
-#include "core/hiring.h"
+#include "sim/hiring.h"
 
 class QLabel;
 class QListWidget;

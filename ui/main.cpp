@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/disclaimer.h"
-#include "core/game_folder.h"
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/random.h"
+#include "files/game_folder.h"
 #include "market/scoring_choice.h"
+#include "sim/disclaimer.h"
+#include "sim/new_game.h"
 #include "ui/disclaimer_form.h"
 #include "ui/form_style.h"
 #include "ui/main_form.h"

@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/names.h"
-#include "core/new_game.h"
 #include "core/numbers.h"
-#include "core/save_dialogue.h"
+#include "files/names.h"
 #include "market/rankings.h"
+#include "sim/new_game.h"
+#include "sim/save_dialogue.h"
 #include "sim/turn.h"
 #include "ui/budget_form.h"
 #include "ui/command_keys.h"

@@ -5,15 +5,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "core/names.h"
 #include "core/numbers.h"
-#include "core/project_view.h"
-#include "core/selection.h"
+#include "files/names.h"
 #include "market/forecast.h"
+#include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
 #include "views/new_project_marks.h"
+#include "views/project_view.h"
 
 namespace kbx::ui {
 

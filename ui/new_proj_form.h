@@ -6,7 +6,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
-#include "core/new_project.h"
+#include "sim/new_project.h"
 
 class QCheckBox;
 class QLabel;

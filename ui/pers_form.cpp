@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "core/selection.h"
-#include "core/staff_pages.h"
+#include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/staff_pages.h"
 #include "views/staff_week.h"
 
 namespace kbx::ui {

@@ -6,10 +6,9 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "core/file_replace.h"
-#include "core/game_folder.h"
-#include "core/new_game.h"
-#include "core/sectioned_file.h"
+#include "files/file_replace.h"
+#include "files/game_folder.h"
+#include "files/sectioned_file.h"
 #include "ui/form_style.h"
 #include "ui/twips.h"
 

@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/project_view.h"
-#include "core/selection.h"
+#include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/new_proj_form.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/project_view.h"
 
 namespace kbx::ui {
 

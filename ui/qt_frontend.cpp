@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/new_game.h"
-#include "core/selection.h"
+#include "market/review.h"
+#include "sim/selection.h"
 #include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/magazine_form.h"

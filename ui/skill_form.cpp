@@ -4,13 +4,14 @@
 #include <QRadioButton>
 #include <string>
 
-#include "core/difficulty.h"
-#include "core/new_game.h"
-#include "core/sectioned_file.h"
+#include "files/game_folder.h"
+#include "files/sectioned_file.h"
+#include "files/tuning_file.h"
 #include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/held_keys.h"
 #include "ui/twips.h"
+#include "views/difficulty.h"
 
 namespace kbx::ui {
 

@@ -21,7 +21,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "core/names.h"
+#include "files/names.h"
 #include "ui/command_keys.h"
 #include "ui/forecast_form.h"
 #include "ui/form_style.h"

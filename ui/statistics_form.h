@@ -12,7 +12,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
-#include "core/statistics.h"
+#include "views/statistics.h"
 
 class QChartView;
 class QKeyEvent;

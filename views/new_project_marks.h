@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/new_project.h"
+#include "sim/new_project.h"
 #include "sim/outlook.h"
 
 namespace kbx {

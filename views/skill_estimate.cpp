@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/random.h"
-#include "core/selection.h"
 #include "core/staff.h"
+#include "sim/selection.h"
 
 namespace kbx {
 

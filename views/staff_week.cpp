@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/selection.h"
 #include "core/staff.h"
+#include "sim/selection.h"
 
 namespace kbx {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game_folder.h"
+#include "files/game_folder.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/hiring.h"
+#include "sim/hiring.h"
 
 namespace kbx {
 namespace {

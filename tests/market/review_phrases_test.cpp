@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sectioned_file.h"
+#include "files/sectioned_file.h"
 
 namespace kbx {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/tuning.h"
+#include "files/tuning_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/new_project.h"
+#include "sim/new_project.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"
 

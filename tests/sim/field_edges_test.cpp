@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/budget.h"
-#include "core/new_game.h"
 #include "market/review.h"
 #include "market/sales.h"
 #include "sim/development.h"
 #include "sim/expo.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "core/sectioned_file.h"
+#include "files/sectioned_file.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

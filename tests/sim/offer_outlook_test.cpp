@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/saved_game.h"
+#include "files/saved_game.h"
 #include "market/estimates.h"
 #include "market/sales.h"
 #include "sim/development.h"

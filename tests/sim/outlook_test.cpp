@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/history.h"
-#include "core/new_project.h"
 #include "sim/development.h"
+#include "sim/new_project.h"
 #include "sim/turn.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/new_game.h"
-#include "core/sectioned_file.h"
 #include "core/staff.h"
+#include "files/sectioned_file.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/new_game.h"
+#include "sim/new_game.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "core/history_file.h"
-#include "core/new_game.h"
 #include "core/staff.h"
+#include "files/history_file.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/auto_frontend.h"

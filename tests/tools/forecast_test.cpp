@@ -9,9 +9,9 @@
 #include <map>
 #include <memory>
 
-#include "core/new_game.h"
 #include "market/buyer_tests.h"
 #include "market/sales.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/support/literal_market.h"
 #include "tests/support/temp_folder.h"

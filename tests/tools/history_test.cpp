@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/history_file.h"
-#include "core/new_game.h"
-#include "core/save_dialogue.h"
-#include "core/saved_game.h"
+#include "files/history_file.h"
+#include "files/saved_game.h"
+#include "sim/new_game.h"
+#include "sim/save_dialogue.h"
 #include "sim/turn.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/history_file.h"
-#include "core/saved_game.h"
-#include "core/sectioned_file.h"
+#include "files/history_file.h"
+#include "files/saved_game.h"
+#include "files/sectioned_file.h"
 #include "tests/support/player_locale.h"
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/play_game.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/saved_game.h"
+#include "files/saved_game.h"
 #include "market/scoring_choice.h"
 #include "tools/autoplay/play_game.h"
 

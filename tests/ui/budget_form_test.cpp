@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/hiring.h"
+#include "sim/hiring.h"
 #include "tests/support/scripted_frontend.h"
 
 namespace kbx::ui {

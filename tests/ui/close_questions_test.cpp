@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "core/sectioned_file.h"
+#include "files/sectioned_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/close_question_answer.h"
 #include "ui/qt_frontend.h"

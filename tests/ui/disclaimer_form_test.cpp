@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/disclaimer.h"
+#include "sim/disclaimer.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx::ui {

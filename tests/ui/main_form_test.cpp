@@ -17,12 +17,12 @@
 #include <functional>
 #include <memory>
 
-#include "core/names.h"
-#include "core/new_game.h"
 #include "core/numbers.h"
-#include "core/saved_game.h"
-#include "core/sectioned_file.h"
 #include "core/staff.h"
+#include "files/names.h"
+#include "files/saved_game.h"
+#include "files/sectioned_file.h"
+#include "sim/new_game.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/magazine_form.h"

@@ -41,8 +41,8 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/saved_game.h"
 #include "core/staff.h"
+#include "files/saved_game.h"
 #include "sim/turn.h"
 #include "tests/support/game_invariants.h"
 #include "tests/support/temp_folder.h"

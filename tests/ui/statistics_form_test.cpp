@@ -33,8 +33,8 @@
 #include <set>
 
 #include "core/history.h"
-#include "core/names.h"
-#include "core/new_game.h"
+#include "files/names.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

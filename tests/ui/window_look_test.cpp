@@ -19,12 +19,15 @@
 #include <memory>
 
 #include "core/game_state.h"
-#include "core/hiring.h"
-#include "core/new_game.h"
-#include "core/new_project.h"
-#include "core/sectioned_file.h"
 #include "core/staff.h"
+#include "files/game_folder.h"
+#include "files/sectioned_file.h"
+#include "files/tuning_file.h"
+#include "market/review.h"
 #include "sim/hall_of_fame.h"
+#include "sim/hiring.h"
+#include "sim/new_game.h"
+#include "sim/new_project.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/budget_form.h"
@@ -39,12 +42,12 @@
 #include "ui/picture_button.h"
 #include "ui/proj_form.h"
 #include "ui/publisher_form.h"
-#include "views/offer_lines.h"
 #include "ui/qt_frontend.h"
 #include "ui/select_form.h"
 #include "ui/skill_form.h"
 #include "ui/statistics_form.h"
 #include "ui/wait_form.h"
+#include "views/offer_lines.h"
 
 namespace kbx {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/saved_game.h"
+#include "files/saved_game.h"
 #include "tests/sim/sim_test_state.h"
 #include "views/main_strip.h"
 #include "views/new_project_marks.h"

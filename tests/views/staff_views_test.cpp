@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "core/saved_game.h"
-#include "core/selection.h"
 #include "core/staff.h"
+#include "files/saved_game.h"
 #include "sim/development.h"
+#include "sim/selection.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/temp_folder.h"
 #include "views/skill_estimate.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/selection.h"
+#include "sim/selection.h"
 
 namespace kbx::autoplay {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/hiring.h"
-#include "core/names.h"
-#include "core/new_project.h"
-#include "core/selection.h"
+#include "files/names.h"
+#include "sim/hiring.h"
+#include "sim/new_project.h"
 #include "sim/offer_outlook.h"
 #include "sim/outlook.h"
+#include "sim/selection.h"
 #include "tools/autoplay/strategy.h"
 #include "views/skill_estimate.h"
 

@@ -4,11 +4,13 @@
 #include <stdexcept>
 
 #include "core/history.h"
-#include "core/new_game.h"
 #include "core/numbers.h"
-#include "core/sectioned_file.h"
 #include "core/tuning.h"
-#include "core/tuning_check.h"
+#include "files/game_folder.h"
+#include "files/sectioned_file.h"
+#include "files/tuning_check.h"
+#include "files/tuning_file.h"
+#include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"

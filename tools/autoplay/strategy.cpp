@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/hiring.h"
-#include "core/names.h"
-#include "core/new_project.h"
-#include "core/selection.h"
 #include "core/staff.h"
+#include "files/names.h"
+#include "sim/hiring.h"
+#include "sim/new_project.h"
+#include "sim/selection.h"
 #include "sim/turn.h"
 
 namespace kbx::autoplay {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/game_folder.h"
+#include "files/game_folder.h"
 #include "market/scoring_choice.h"
 #include "tools/autoplay/play_game.h"
 #include "tools/autoplay/play_many.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/names.h"
+#include "files/names.h"
 
 namespace kbx::simtool {
 

@@ -1,0 +1,40 @@
+#include "sim/save_dialogue.h"
+
+#include <string>
+
+#include "files/history_file.h"
+#include "files/saved_game.h"
+
+namespace kbx {
+
+bool AskAndSave(const GameState& state, Frontend& frontend) {
+  if (!frontend.Confirm(Ask::kSave, "Are you sure? This action replaces your previous save!",
+                        "Saving...", Buttons::kOkCancel))
+    return false;
+  frontend.BeginWait();
+  frontend.Repaint();
+  std::string error;
+  const bool saved = SaveGame(state, &error);
+  // The firm's history goes beside the save, right after it; the save stands either way.
+  const bool historyKept = saved && SaveHistory(state);
+  frontend.EndWait();
+  if (!saved) frontend.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
+  if (saved && !historyKept) frontend.Message(kHistoryNotKept, "Saving...", Icon::kWarning);
+  return saved;
+}
+
+bool AskAndLoad(GameState& state, Frontend& frontend) {
+  if (!frontend.Confirm(Ask::kLoad, "Are you sure?", "Load game...", Buttons::kOkCancel))
+    return false;
+  frontend.BeginWait();
+  frontend.Repaint();
+  std::string error;
+  const bool loaded = LoadGame(state, &error);
+  frontend.EndWait();
+  if (!loaded)
+    frontend.Message("The saved game was not loaded; the game goes on as it was.\r\n" + error,
+                     "Error!", Icon::kWarning);
+  return loaded;
+}
+
+}  // namespace kbx

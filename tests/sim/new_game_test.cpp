@@ -1,0 +1,257 @@
+#include "sim/new_game.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "files/game_folder.h"
+#include "files/names.h"
+#include "files/sectioned_file.h"
+#include "market/review.h"
+#include "tests/support/scripted_frontend.h"
+#include "tests/support/temp_folder.h"
+
+namespace kbx {
+namespace {
+
+using test::ScriptedFrontend;
+using test::TempFolder;
+
+// A small game folder: one difficulty, two name sets, a text section.
+void WriteSmallGame(const TempFolder& dir) {
+  dir.WriteLines("kbx.ini", {"<LOAD>",
+                             "Skill=<HARD>",
+                             "Text=TEXT",
+                             "CountryFile=countries.ini",
+                             "NameFile=names.ini",
+                             "<HARD>",
+                             "PrgAPay=10",
+                             "PrgPay=2",
+                             "DesAPay=12",
+                             "DesPay=3",
+                             "QAAPay=8",
+                             "QAPay=1",
+                             "CurCash=9000",
+                             "MaxTech=120",
+                             "TechSpeed=2",
+                             "NPeople=4",
+                             "QualExp=2",
+                             "RepMod=1.1",
+                             "<EASY>",
+                             "CurCash=1",
+                             "<TEXT>",
+                             "Publisher1=Pub One",
+                             "Publisher10=Pub Ten",
+                             "Developer3=Dev Three",
+                             "Show1=Alpha Show",
+                             "Show5=Omega Show",
+                             ""});
+  dir.WriteLines("countries.ini", {"<COUNTRIES>", "Landia", "<Landia>", "Nameset=L", ""});
+  dir.WriteLines("names.ini", {"<LF>", "Ann", "Eve", "<LL>", "Lee", ""});
+}
+
+TEST(NewGame, MagazineTitleIsTheTextSectionsOrTheGamesOwn) {
+  const std::string longTitle(400, 'Q');
+  struct Case {
+    std::string line;  // of the text section; "" for no Magazine key
+    std::string title;
+  } cases[] = {
+      {"", std::string(kDefaultMagazineTitle)},
+      {"Magazine=", std::string(kDefaultMagazineTitle)},
+      {"Magazine=   ", std::string(kDefaultMagazineTitle)},
+      {"Magazine=Tinker Weekly", "Tinker Weekly"},
+      {"Magazine=" + longTitle, longTitle},  // kept whole: the column scrolls
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempFolder dir;
+    dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Publisher1=Pub One", c.line, ""});
+    GameState state;
+    state.folder = dir.path();
+    EXPECT_EQ(MagazineTitle(state), c.title);
+    EXPECT_EQ(MagazineHeader(state, CurDate{3, 1981, 2}), c.title + "\r\nMarch-1981\r\n");
+  }
+}
+
+TEST(NewGame, ShippedSettingsNameTheMagazine) {
+  GameState state;
+  state.folder = KBX_DATA_DIR;
+  const std::string text = ReadValue(IniPath(state), "<LOAD>", "Text");
+  EXPECT_FALSE(ReadValue(IniPath(state), text, "Magazine").empty());
+  EXPECT_EQ(MagazineTitle(state), kDefaultMagazineTitle);
+}
+
+TEST(NewGame, InitGameSetsUpACompleteGame) {
+  TempFolder dir;
+  WriteSmallGame(dir);
+  GameState state;
+  state.folder = dir.path();
+  state.rng.Seed(7);
+  ScriptedFrontend ui;
+  InitGame(state, ui);
+
+  EXPECT_EQ(ui.prompts, (std::vector<std::string>{"Enter your name:", "Enter firm name:"}));
+  EXPECT_EQ(ui.asked, (std::vector<Ask>{Ask::kPlayerName, Ask::kFirmName}));
+  EXPECT_EQ(ui.caption, "Corvalin(chairman - Tamsin)");
+  EXPECT_EQ(ui.cash, "9000$");
+  EXPECT_EQ(ui.date, "1-January-1980");
+  EXPECT_EQ(state.tuning.NPeople, 4);
+  EXPECT_EQ(state.MaxTech, 120);
+  EXPECT_EQ(state.CurTech, 0);
+  EXPECT_EQ(state.Publishers[1].Name, "Pub One");
+  EXPECT_EQ(state.Publishers[10].Name, "Pub Ten");
+  EXPECT_EQ(state.Publishers[2].Name, "");
+  EXPECT_EQ(state.Developers[0], "Corvalin");
+  EXPECT_EQ(state.Developers[3], "Dev Three");
+  for (int i = 1; i <= kPublisherCount; ++i) {
+    EXPECT_GE(state.Publishers[i].Money, 10000);
+    EXPECT_LT(state.Publishers[i].Money, 50000);
+  }
+  EXPECT_EQ(state.MagazineText, "The Floppy Quill\r\nJanuary-1980\r\n");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Remember!");
+  EXPECT_EQ(ui.messages[0].text, state.ExpoNotice);
+  for (int i = 1; i <= kReviewerCount; ++i) {
+    const std::string& name = state.Reviewers[i].Name;
+    EXPECT_TRUE(name == "Ann Lee" || name == "Eve Lee") << name;
+  }
+  EXPECT_EQ(state.ProjCount(), 0);
+  EXPECT_EQ(state.GameCount(), 0);
+}
+
+TEST(NewGame, TypedNamesAreKeptOnOneLine) {
+  TempFolder dir;
+  WriteSmallGame(dir);
+  GameState state;
+  state.folder = dir.path();
+  ScriptedFrontend ui;
+  ui.texts = {std::string("Ann\r\nLee"), std::string("Acme")};
+  InitGame(state, ui);
+  EXPECT_EQ(state.PlayerName, "Ann  Lee");
+  EXPECT_EQ(ui.caption, "Acme(chairman - Ann  Lee)");
+}
+
+TEST(NewGame, ExhibitionsNeverShareAWeek) {
+  GameState state;
+  for (uint64_t seed = 0; seed < 200; ++seed) {
+    state.rng.Seed(seed);
+    DrawExpoDates(state);
+    std::set<int> weeks;
+    for (int i = 1; i <= kExpoCount; ++i) {
+      EXPECT_GE(state.Expos[i].Month, 1);
+      EXPECT_LE(state.Expos[i].Month, 12);
+      EXPECT_GE(state.Expos[i].Week, 1);
+      EXPECT_LE(state.Expos[i].Week, 4);
+      weeks.insert(state.Expos[i].Month * 10 + state.Expos[i].Week);
+    }
+    EXPECT_EQ(weeks.size(), 5u);
+  }
+}
+
+TEST(NewGame, ExpoNoticeSaysHeldOnceAndHoldAfterwards) {
+  GameState state;
+  const char* names[] = {"", "A", "B", "C", "D", "E"};
+  for (int i = 1; i <= kExpoCount; ++i)
+    state.Expos[i] = {names[i], int16_t(i), 0, int16_t(i % 4 + 1)};
+  EXPECT_EQ(BuildExpoNotice(state),
+            "A will be held at 8 - January\r\nB will be hold at 15 - February\r\n"
+            "C will be hold at 22 - March\r\nD will be hold at 1 - April\r\n"
+            "E will be hold at 8 - May");
+}
+
+TEST(NewGame, AddPrgDrawsCandidatesInRange) {
+  TempFolder dir;
+  WriteSmallGame(dir);
+  GameState state;
+  state.folder = dir.path();
+  state.CountryFile = "countries.ini";
+  state.NameFile = "names.ini";
+  state.tuning.PrgAPay = 10;
+  state.tuning.PrgPay = 2;
+  state.tuning.DesAPay = 218;
+  state.tuning.DesPay = 3;
+  state.tuning.QAAPay = 8;
+  state.tuning.QAPay = 1;
+  for (uint64_t seed = 0; seed < 50; ++seed) {
+    state.rng.Seed(seed);
+    AddPrg(state);
+    for (int i = 1; i <= kCandidateCount; ++i) {
+      struct {
+        const Candidate& c;
+        int fee, pay;
+      } pools[] = {{state.PrgCandidates[i], 10, 2},
+                   {state.DesCandidates[i], 218, 3},
+                   {state.QACandidates[i], 8, 1}};
+      for (const auto& p : pools) {
+        EXPECT_GE(p.c.Skill, 1);
+        EXPECT_LE(p.c.Skill, 100);
+        EXPECT_GE(p.c.HireFee, p.c.Skill * p.fee / 2);
+        EXPECT_LT(p.c.HireFee, p.c.Skill * p.fee * 3 / 2 + 1);
+        EXPECT_GE(p.c.Pay, p.c.Skill * p.pay / 2);
+        EXPECT_LT(p.c.Pay, p.c.Skill * p.pay * 3 / 2 + 1);
+      }
+    }
+  }
+}
+
+TEST(NewGame, PayFactorsBeyondSixteenBitsStopAtTheEdge) {
+  GameState state;
+  state.tuning.PrgAPay = 32000;
+  state.tuning.PrgPay = 32000;
+  AddPrg(state);  // no name files: names are a lone blank
+  for (int i = 1; i <= kCandidateCount; ++i) {
+    EXPECT_GE(state.PrgCandidates[i].HireFee, 0);
+    EXPECT_GE(state.PrgCandidates[i].Pay, 0);
+    EXPECT_EQ(state.PrgCandidates[i].Name, " ");
+  }
+}
+
+TEST(Names, MonthNamesAndDates) {
+  EXPECT_EQ(MonthName(1), "January");
+  EXPECT_EQ(MonthName(12), "December");
+  EXPECT_EQ(MonthName(13), "");
+  EXPECT_EQ(MonthName(0), "");
+  EXPECT_EQ(DateText({3, 1981, 3}), "15-March-1981");
+  EXPECT_EQ(DateText({1, 1980, 1}), "1-January-1980");
+}
+
+TEST(Names, RandomWordsArePronounceable) {
+  Random rng(3);
+  const std::string vowels = "aeiou";
+  for (int n = 0; n < 2000; ++n) {
+    const std::string word = RandomWord(rng);
+    ASSERT_GE(word.size(), 4u);
+    ASSERT_LE(word.size(), 11u);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(word[0])));
+    int vowelRun = 0, consonantRun = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
+      if (i > 0) {
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(word[i])));
+      }
+      ASSERT_NE(std::string("aeiouwrtpsdfghjklzvbnm").find(c), std::string::npos) << word;
+      const bool vowel = vowels.find(c) != std::string::npos;
+      vowelRun = vowel ? vowelRun + 1 : 0;
+      consonantRun = vowel ? 0 : consonantRun + 1;
+      EXPECT_LT(vowelRun, 2) << word;
+      EXPECT_LT(consonantRun, 3) << word;
+    }
+  }
+}
+
+TEST(Names, RandomPersonNameComesFromTheNameFiles) {
+  TempFolder dir;
+  WriteSmallGame(dir);
+  GameState state;
+  state.folder = dir.path();
+  state.CountryFile = "countries.ini";
+  state.NameFile = "names.ini";
+  std::set<std::string> seen;
+  for (int i = 0; i < 100; ++i) seen.insert(RandomPersonName(state));
+  EXPECT_EQ(seen, (std::set<std::string>{"Ann Lee", "Eve Lee"}));
+  state.NameFile = "missing.ini";
+  EXPECT_EQ(RandomPersonName(state), " ");
+}
+
+}  // namespace
+}  // namespace kbx

@@ -1,0 +1,105 @@
+#include "views/project_view.h"
+
+#include "core/genre.h"
+#include "core/numbers.h"
+#include "core/staff.h"
+
+namespace kbx {
+
+std::vector<std::string> ProjectRows(const GameState& state) {
+  std::vector<std::string> rows;
+  for (int16_t i = 1; i <= state.ProjCount(); ++i)
+    if (state.Projects[i].Stage != kStageReleased) rows.push_back(state.Projects[i].Name);
+  return rows;
+}
+
+int16_t ProjectOfRow(const GameState& state, int row) {
+  if (row < 0) return 0;
+  int count = 0;
+  for (int16_t i = 1; i <= state.ProjCount(); ++i) {
+    if (state.Projects[i].Stage == kStageReleased) continue;
+    if (count++ == row) return i;
+  }
+  return 0;
+}
+
+std::string StageText(int16_t stage) {
+  switch (stage) {
+    case kStageDeveloping:
+      return "Not ready for announcement";
+    case kStageContract:
+      return "In progress";
+    case kStageReady:
+      return "Ready for announcement";
+    case kStageTesting:
+      return "Testing";
+    default:
+      return "";
+  }
+}
+
+std::string StageLine(const Project& project) {
+  std::string line = StageText(project.Stage);
+  // The turn finds the count at 0 one week after the last week of testing.
+  if (project.Stage != kStageTesting || project.BetaWeeks < 0) return line;
+  const int weeks = project.BetaWeeks + 1;
+  return line + ", release in " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+}
+
+std::string PublisherText(const GameState& state, const Project& project) {
+  if (project.Publisher < 1 || project.Publisher > kPublisherCount) return "None";
+  return state.Publishers[project.Publisher].Name;
+}
+
+std::string QualityText(const Project& project) { return std::to_string(project.Quality) + "%"; }
+
+std::string TechText(const GameState& state, const Project& project) {
+  if (state.MaxTech <= 0) return "0%";
+  return std::to_string(ToInt32(static_cast<double>(project.Tech) / state.MaxTech * 100)) + "%";
+}
+
+std::string GenreText(const Project& project) {
+  const auto percent = [](float share) {
+    return std::to_string(ToInt32(static_cast<double>(share) * 100));
+  };
+  return "Action: " + percent(project.Action) + "%, Strategy: " + percent(project.Strategy) +
+         "% Logic: " + percent(project.Logic) + "%. (" +
+         GenreName(project.Action, project.Strategy, project.Logic) + ")";
+}
+
+Progress ProgressOf(int32_t done, int32_t needed) {
+  if (needed <= 0) return {1.0, 100};
+  const double fraction = static_cast<double>(done) / needed;
+  Progress progress;
+  progress.fraction = fraction < 0 ? 0 : fraction > 1 ? 1 : fraction;
+  progress.percent = static_cast<int>(Clamp32(Int(fraction * 100)));
+  return progress;
+}
+
+std::string TeamCaption(int mode) {
+  return mode == kSelectDesigners ? "Choose designers..." : "Choose programmers...";
+}
+
+void ReleaseTeam(GameState& state, int mode, int16_t project) {
+  if (mode != kSelectProgrammers && mode != kSelectDesigners) return;
+  std::vector<std::string>& staff = mode == kSelectDesigners ? state.Designers : state.Programmers;
+  for (size_t i = 0; i < staff.size(); ++i) {
+    StaffMember member = DecodeStaff(staff[i]);
+    if (member.Project != project) continue;
+    member.Project = 0;
+    ReplaceStaff(staff, static_cast<int>(i) + 1, member);
+  }
+}
+
+bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project) {
+  if (project < 0 || project > state.ProjCount()) return false;
+  if (state.Projects[project].Stage == kStageTesting) return false;
+  ReleaseTeam(state, mode, project);
+  state.SelectCaption = TeamCaption(mode);
+  const std::vector<int> rows =
+      frontend.ChooseRows(SelectionKind(mode), state.SelectCaption, SelectionRows(state, mode));
+  ApplyStaffSelection(state, mode, project, rows);
+  return true;
+}
+
+}  // namespace kbx
