@@ -138,4 +138,10 @@ std::string DecimalText(double value, int decimals) {
 
 std::string CashText(int32_t cash) { return std::to_string(cash) + "$"; }
 
+std::string PercentText(double share) { return std::to_string(std::lround(share * 100.0)) + "%"; }
+
+std::string WeeksText(int64_t weeks) {
+  return std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+}
+
 }  // namespace kbx

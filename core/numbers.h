@@ -62,4 +62,10 @@ std::string DecimalText(double value, int decimals);
 // Money and plain numbers as the player sees them: decimal, no separators.
 std::string CashText(int32_t cash);  // "12500$"
 
+// A share as a whole percentage, halves away from zero: 0.375 reads "38%".
+std::string PercentText(double share);
+
+// A count of weeks: "1 week", "3 weeks".
+std::string WeeksText(int64_t weeks);
+
 }  // namespace kbx

@@ -5,18 +5,12 @@
 
 #include "core/history.h"
 #include "core/numbers.h"
-#include "files/names.h"
 #include "market/buyer_tests.h"
 #include "market/sales.h"
 
 namespace kbx {
 
 namespace {
-
-constexpr std::string_view kTestNames[kBuyerTestCount] = {
-    "genre (action)", "genre (logic)", "genre (strategy)", "publisher's reputation",
-    "price",          "quality",       "technology",       "bugs",
-    "review rating"};
 
 // A game in stock when the week starts, with its running totals over the week's buyers who
 // find it in stock.
@@ -75,17 +69,7 @@ ForecastGame Summary(const GameState& state, const Entry& e, const TestWeights& 
   return f;
 }
 
-std::string Percent(double share) {
-  return std::to_string(static_cast<int>(std::lround(share * 100.0))) + "%";
-}
-
-std::string Points(double points) { return DecimalText(points, 1); }
-
 }  // namespace
-
-std::string_view BuyerTestName(int test) {
-  return test >= 0 && test < kBuyerTestCount ? kTestNames[test] : std::string_view();
-}
 
 namespace {
 
@@ -225,35 +209,6 @@ SalesForecast ForecastSales(const GameState& state) {
   else if (forecast.own.empty())
     forecast.note = "None of your games is in stock: there is nothing of yours to sell this week.";
   return forecast;
-}
-
-std::string ForecastSummary(const SalesForecast& forecast) {
-  std::string summary;
-  if (forecast.note.empty()) {
-    summary = "Next week (the week of " + DateText(forecast.week) + ") " +
-              std::to_string(forecast.buyers) + " buyers choose among " +
-              std::to_string(forecast.gamesInStock) +
-              " games in stock. These are the likely sales if nothing changes before then: "
-              "each buyer's taste is drawn afresh when the week is played, so the real figures "
-              "will differ a little.";
-  } else {
-    summary = forecast.note;
-  }
-  if (forecast.own.empty() && forecast.leader)
-    summary += " The leading game would be " + forecast.leader->name + " with " +
-               std::to_string(forecast.leader->copies) + " copies.";
-  return summary;
-}
-
-std::string ForecastTestLine(const ForecastGame& game, const ForecastGame* leader, int test) {
-  if (!game.counts[test])
-    return std::string(BuyerTestName(test)) + ": counts for nothing on this difficulty";
-  std::string line =
-      std::string(BuyerTestName(test)) + ": passes " + Percent(game.passes[test]) + " of buyers";
-  if (leader != nullptr) line += ", the leader " + Percent(leader->passes[test]);
-  line += "; " + Points(game.points[test]) + " points";
-  if (leader != nullptr) line += ", the leader " + Points(leader->points[test]);
-  return line;
 }
 
 }  // namespace kbx

@@ -15,9 +15,6 @@
 
 namespace kbx {
 
-// The test's name as the player reads it: "genre (action)", "price", "review rating" ...
-std::string_view BuyerTestName(int test);
-
 // One game of the forecast.
 struct ForecastGame {
   int16_t game = 0;  // index in Games
@@ -50,14 +47,5 @@ struct SalesForecast {
 // Plays the coming week's buyers of the current market on a copy of the game's generator,
 // scoring every game with the same buyer tests as the week's sales. `state` is not changed.
 SalesForecast ForecastSales(const GameState& state);
-
-// The sentences that open the forecast: the week, its buyers and games in stock and what the
-// figures are, or the note when there is nothing to forecast (then with the leading game's
-// copies, if any game sells).
-std::string ForecastSummary(const SalesForecast& forecast);
-
-// "price: passes 22% of buyers, the leader 61%", and the points of both; for a test of weight
-// 0, that it counts for nothing on this difficulty.
-std::string ForecastTestLine(const ForecastGame& game, const ForecastGame* leader, int test);
 
 }  // namespace kbx

@@ -14,6 +14,7 @@
 #include <QValueAxis>
 
 #include "ui/form_style.h"
+#include "views/forecast_text.h"
 
 namespace kbx::ui {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/numbers.h"
 #include "core/staff.h"
 #include "market/estimates.h"
 #include "sim/outlook.h"
@@ -10,18 +11,15 @@ namespace kbx {
 
 namespace {
 
-std::string Weeks(int64_t n) { return std::to_string(n) + (n == 1 ? " week" : " weeks"); }
-std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
-
 using Rule = std::optional<std::string> (*)(const AdviceFacts&);
 
 std::optional<std::string> CashBeforeExhibition(const AdviceFacts& f) {
   if (f.cashSafe) return std::nullopt;
   const std::string lasts = f.cashWeeks == 0 ? std::string("The cash will not last the week")
-                                             : "The cash lasts about " + Weeks(f.cashWeeks);
+                                             : "The cash lasts about " + WeeksText(f.cashWeeks);
   if (f.weeksToExhibition) {
     if (f.cashWeeks >= *f.weeksToExhibition) return std::nullopt;
-    return lasts + ", but " + f.exhibitionName + " is " + Weeks(*f.weeksToExhibition) +
+    return lasts + ", but " + f.exhibitionName + " is " + WeeksText(*f.weeksToExhibition) +
            " away: let staff go or spend less until a contract pays.";
   }
   if (f.cashWeeks >= kShortCash) return std::nullopt;
@@ -37,7 +35,7 @@ std::optional<std::string> ProjectWithNobody(const AdviceFacts& f) {
 std::optional<std::string> StockFailsQuality(const AdviceFacts& f) {
   for (const StockGameShares& g : f.stock)
     if (g.qualityShare && *g.qualityShare < kAlmostNoBuyers)
-      return g.name + " passes " + Percent(*g.qualityShare) +
+      return g.name + " passes " + PercentText(*g.qualityShare) +
              " of the buyers' quality tests: its quality is below their mark, so it hardly "
              "sells. Spend more on quality in the next project.";
   return std::nullopt;
@@ -46,7 +44,7 @@ std::optional<std::string> StockFailsQuality(const AdviceFacts& f) {
 std::optional<std::string> StockFailsPrice(const AdviceFacts& f) {
   for (const StockGameShares& g : f.stock)
     if (g.priceShare && *g.priceShare < kAlmostNoBuyers)
-      return "The price of " + g.name + " passes only " + Percent(*g.priceShare) +
+      return "The price of " + g.name + " passes only " + PercentText(*g.priceShare) +
              " of the buyers' price tests: weigh the price of the next offer.";
   return std::nullopt;
 }
@@ -55,7 +53,7 @@ std::optional<std::string> ReadyGameWaits(const AdviceFacts& f) {
   if (f.readyGames.empty() || !f.weeksToExhibition || *f.weeksToExhibition <= kLongWait)
     return std::nullopt;
   return f.readyGames.front() + " is ready, but " + f.exhibitionName + " is " +
-         Weeks(*f.weeksToExhibition) +
+         WeeksText(*f.weeksToExhibition) +
          " away, and its technology ages every week: start the next project meanwhile.";
 }
 

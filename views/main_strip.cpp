@@ -10,12 +10,10 @@ namespace kbx {
 
 namespace {
 
-std::string Weeks(int64_t n) { return std::to_string(n) + (n == 1 ? " week" : " weeks"); }
-
 std::string SalesPart(const CashRunway& runway) {
   if (runway.incomeWeeks == 0) return "no sales yet";
   const auto sales = static_cast<int32_t>(std::lround(runway.averageIncome));
-  return "sales " + CashText(sales) + " a week (last " + Weeks(runway.incomeWeeks) + ")";
+  return "sales " + CashText(sales) + " a week (last " + WeeksText(runway.incomeWeeks) + ")";
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ std::string SalesPart(const CashRunway& runway) {
 std::string NextExhibitionText(const std::optional<NextExhibition>& next) {
   if (!next) return "Next exhibition: none has a date";
   const std::string place =
-      next->name + ", " + DateText(next->date) + ", in " + Weeks(next->weeksAway);
+      next->name + ", " + DateText(next->date) + ", in " + WeeksText(next->weeksAway);
   if (next->nextYear) return "No exhibition left this year; next: " + place;
   return "Next exhibition: " + place;
 }
@@ -33,7 +31,7 @@ std::string RunwayText(const CashRunway& runway) {
       "costs " + CashText(runway.weeklyCosts) + " a week, " + SalesPart(runway);
   if (runway.safe) return "Cash: safe, " + money;
   if (runway.weeks == 0) return "Cash lasts less than a week: " + money;
-  return "Cash lasts about " + Weeks(runway.weeks) + ": " + money;
+  return "Cash lasts about " + WeeksText(runway.weeks) + ": " + money;
 }
 
 MainStripTexts MainStripOf(const GameState& state) {

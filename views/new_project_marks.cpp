@@ -26,8 +26,6 @@ std::optional<Project> ProjectAsDesigned(const GameState& state, const NewProjec
 
 }  // namespace
 
-std::string PercentText(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
-
 NewProjectMarks MarksOfNewProject(const GameState& state, const NewProjectInput& input,
                                   int16_t betaWeeks, int16_t rivalGame) {
   NewProjectMarks marks;

@@ -32,7 +32,4 @@ NewProjectMarks MarksOfNewProject(const GameState& state, const NewProjectInput&
 // The lines the window shows.
 std::vector<std::string> NewProjectMarkLines(const NewProjectMarks& marks, int16_t betaWeeks);
 
-// A share as a whole percentage: "37%".
-std::string PercentText(double share);
-
 }  // namespace kbx

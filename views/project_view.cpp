@@ -43,7 +43,7 @@ std::string StageLine(const Project& project) {
   // The turn finds the count at 0 one week after the last week of testing.
   if (project.Stage != kStageTesting || project.BetaWeeks < 0) return line;
   const int weeks = project.BetaWeeks + 1;
-  return line + ", release in " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+  return line + ", release in " + WeeksText(weeks);
 }
 
 std::string PublisherText(const GameState& state, const Project& project) {

@@ -17,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
+#include "views/forecast_text.h"
 
 namespace kbx {
 namespace {
