@@ -4,9 +4,11 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "files/file_replace.h"
 #include "files/names.h"
 #include "ui/command_keys.h"
 #include "ui/forecast_form.h"
@@ -493,9 +496,18 @@ void StatisticsForm::BuildMarketChart() {
   stock->attachAxis(games);
 }
 
-bool StatisticsForm::SaveChart(int tab, const QString& path) const {
+bool StatisticsForm::SaveChart(int tab, const QString& path, std::string* error) const {
   QWidget* shown = tab == kCashTab ? cashPage_ : views_[tab];
-  return shown->grab().save(path, "PNG");
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!shown->grab().save(&buffer, "PNG")) {
+    if (error) *error = "the picture could not be made";
+    return false;
+  }
+  return Written(ReplaceFile(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                             std::string_view(png.constData(), static_cast<size_t>(png.size())),
+                             error));
 }
 
 void StatisticsForm::SaveCurrentChart() {
@@ -503,9 +515,10 @@ void StatisticsForm::SaveCurrentChart() {
   const QString path = QFileDialog::getSaveFileName(
       this, "Save chart as PNG", tabs_->tabText(tab) + ".png", "PNG pictures (*.png)");
   if (path.isEmpty()) return;
-  if (!SaveChart(tab, path))
-    frontend_.Message("The chart could not be saved as " + path.toStdString() + ".", "Error!",
-                      Icon::kWarning);
+  std::string error;
+  if (!SaveChart(tab, path, &error))
+    frontend_.Message("The chart could not be saved as " + path.toStdString() + ": " + error + ".",
+                      "Error!", Icon::kWarning);
 }
 
 void StatisticsForm::OpenForecast() {

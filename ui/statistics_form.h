@@ -36,8 +36,10 @@ class StatisticsForm : public QDialog {
   QChartView* CostsView() const { return costs_; }
   // Shows the money of the months of `year` (one of the years the history holds).
   void ShowYear(int year);
-  // Writes the chart of `tab` as a PNG picture; false when it cannot be written.
-  bool SaveChart(int tab, const QString& path) const;
+  // Writes the chart of `tab` as a PNG picture, replacing the file at `path` whole (never
+  // opened for writing, so a named pipe there is no wait); false with `error` set when it
+  // cannot be written.
+  bool SaveChart(int tab, const QString& path, std::string* error = nullptr) const;
   // The text shown when the mouse rests on the point of `series` nearest to `x`.
   QString HoverText(const QXYSeries* series, double x) const;
   // The text shown when the mouse rests at `pos` of `view`'s viewport: the value of the line

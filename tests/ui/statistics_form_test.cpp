@@ -2,6 +2,7 @@
 #include "ui/statistics_form.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include "files/names.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/auto_frontend.h"
@@ -259,7 +261,16 @@ TEST_F(StatisticsFormTest, EveryChartIsSavedAsAPicture) {
     ASSERT_TRUE(form.SaveChart(tab, QString::fromStdString(path.string())));
     EXPECT_FALSE(QImage(QString::fromStdString(path.string())).isNull());
   }
-  EXPECT_FALSE(form.SaveChart(0, QString::fromStdString((dir / "no/such/folder.png").string())));
+  std::string error;
+  EXPECT_FALSE(
+      form.SaveChart(0, QString::fromStdString((dir / "no/such/folder.png").string()), &error));
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+  // A named pipe chosen in the file dialog is replaced by the picture, never waited on.
+  const std::filesystem::path pipe = dir / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_TRUE(test::ComesBackWithoutAWriter(
+      pipe, [&] { EXPECT_TRUE(form.SaveChart(0, QString::fromStdString(pipe.string()))); }));
+  EXPECT_FALSE(QImage(QString::fromStdString(pipe.string())).isNull());
 }
 
 TEST_F(StatisticsFormTest, SaysWhenWeeksAreNotKnownOrNoneWasPlayed) {
