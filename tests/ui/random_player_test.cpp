@@ -96,6 +96,7 @@ struct Game {
   GameState state;
   PlayerFrontend frontend{state};
   std::unique_ptr<ui::MainForm> window;
+  bool endCounted = false;  // the game's end has been counted
 };
 
 // What the player types into a box: empty, huge, negative, not a number, format marks,
@@ -324,7 +325,9 @@ class RandomPlayer {
     --depth_;
     if (!outermost || !game_) return;
     if (!game_->window->GameOver()) return CheckGame();
-    if (game_->state.CurCash < RunningCosts(game_->state)) ++bankruptcies;
+    // The ended game's window stays up for the steps that close it: its end counts once.
+    if (!game_->endCounted && game_->state.CurCash < RunningCosts(game_->state)) ++bankruptcies;
+    game_->endCounted = true;
   }
 
   // After the steps: close every box, innermost first, then stop.
