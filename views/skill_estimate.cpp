@@ -68,8 +68,4 @@ std::optional<SkillRange> CandidateSkills(const Tuning& tuning, int kind, const 
   return SkillsAllowedBy(c.HireFee, f.fee, c.Pay, f.wage);
 }
 
-std::optional<SkillRange> EmployeeSkills(const Tuning& tuning, int kind, const StaffMember& m) {
-  return SkillsAllowedBy(m.Pay, FactorsOf(tuning, kind).wage);
-}
-
 }  // namespace kbx

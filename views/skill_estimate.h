@@ -27,8 +27,7 @@ std::optional<SkillRange> SkillsAllowedBy(int32_t fee, int16_t feeFactor, int32_
 std::string SkillRangeText(const std::optional<SkillRange>& range);
 
 // A candidate of the hiring window (kind: kSelectProgrammers, kSelectDesigners or
-// kSelectTesters) by his fee and wage; an employee by his wage alone.
+// kSelectTesters) by his fee and wage.
 std::optional<SkillRange> CandidateSkills(const Tuning& tuning, int kind, const Candidate& c);
-std::optional<SkillRange> EmployeeSkills(const Tuning& tuning, int kind, const StaffMember& m);
 
 }  // namespace kbx
