@@ -5,10 +5,12 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "core/game_state.h"
 #include "core/numbers.h"
@@ -147,6 +149,16 @@ KBX_ALWAYS_INLINE I BugDrawOf(U input) {
   U z = (input ^ (input >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return Convert<I>(z >> 40);
+}
+// The same for a vector I of W lanes whose inputs are held as two registers of W / 2 64-bit
+// numbers (Lanes::Numbers), the first half of the lanes in `low`. A draw is below 2^24, so it
+// is the lower 32-bit half of its 64-bit lane.
+template <typename I, typename N>
+KBX_ALWAYS_INLINE I BugDrawOf(const N& low, const N& high) {
+  static_assert(sizeof(N) == sizeof(I));
+  constexpr auto kAll = std::make_index_sequence<sizeof(I) / sizeof(int32_t)>{};
+  return LowerHalves(std::bit_cast<I>(BugDrawOf<N>(low)), std::bit_cast<I>(BugDrawOf<N>(high)),
+                     kAll);
 }
 inline int32_t BugEdge(float bugFactor) {
   constexpr float kTop = 16777216.0f;     // 2^24: every draw passes a bug factor of 1 or more

@@ -75,7 +75,7 @@ template <int W, bool kBugTest, bool kPlain>
 KBX_ALWAYS_INLINE size_t ChooseGame(const Stock& stock, const Buyer& b, const Tuning& t) {
   using F = typename Lanes<W>::F;
   using I = typename Lanes<W>::I;
-  using U = typename Lanes<W>::U;
+  using N = typename Lanes<W>::Numbers;
   static_assert(kLoopStep % W == 0, "the padding fills whole steps");
   const size_t n = stock.padded();
   StockLanes<W> game{b.action,
@@ -90,15 +90,19 @@ KBX_ALWAYS_INLINE size_t ChooseGame(const Stock& stock, const Buyer& b, const Tu
   const int32_t* __restrict ceiling = stock.ceiling.data();
   const WeightLanes<F, I> weights = WeightLanesOf<F, I>(t);
   const TasteLanes<F, I> taste = Spread<F, I>(b.taste);
-  U bugInput = U{} + b.firstBugInput + Count<U>() * Random::kStep;
+  // The mixer inputs of the step's bug-test numbers, the first half of its games in one
+  // register, the second half in the other (see Lanes).
+  N bugLow = Count<N>() * Random::kStep + b.firstBugInput;
+  N bugHigh = bugLow + uint64_t{W / 2} * Random::kStep;
   I position = Count<I>();
   I best = I{} + std::numeric_limits<int32_t>::min();
   for (size_t i = 0; i < n; i += W) {
     game.i = i;
     I bugDraw{};
     if constexpr (kBugTest) {
-      bugDraw = BugDrawOf<I>(bugInput);
-      bugInput += uint64_t{W} * Random::kStep;
+      bugDraw = BugDrawOf<I>(bugLow, bugHigh);
+      bugLow += uint64_t{W} * Random::kStep;
+      bugHigh += uint64_t{W} * Random::kStep;
     }
     I points{};
     ForEachTest<kBugTest, kPlain>(taste, game, weights, bugDraw,

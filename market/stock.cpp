@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/budget.h"
 #include "core/numbers.h"
 #include "market/buyer_tests.h"
 
@@ -61,19 +60,6 @@ void Stock::Erase(size_t pos) {
   drop(ceiling);
   --count;
   Pad();
-}
-
-void SellCopy(GameState& state, Stock& stock, size_t pos) {
-  MarketGame& g = state.Games[stock.index[pos]];
-  g.Takings = AddMoney(g.Takings, g.Price);
-  if (g.Developer == 0) Earn(state, &BudgetTable::SalesIncome, stock.playerPart[pos]);
-  if (g.Publisher >= 1 && g.Publisher <= kPublisherCount) {
-    Publisher& p = state.Publishers[g.Publisher];
-    p.Money = AddMoney(p.Money, stock.publisherPart[pos]);
-  }
-  --g.Circulation;
-  ++g.WeekSales;
-  if (g.Circulation <= 0) stock.Erase(pos);
 }
 
 }  // namespace kbx

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/budget.h"
 #include "core/game_state.h"
 
 namespace kbx {
@@ -49,7 +50,19 @@ struct Stock {
 
 // Sells one copy of the game at `pos` in the stock: its takings, the firm's part to the cash
 // for the player's own games, the publisher's part to the publisher. A game whose last copy
-// goes leaves the stock.
-void SellCopy(GameState& state, Stock& stock, size_t pos);
+// goes leaves the stock. Written here so that the scoring loops build it in: most buyers buy,
+// and a call there would cost each of them the loop's registers.
+inline void SellCopy(GameState& state, Stock& stock, size_t pos) {
+  MarketGame& g = state.Games[stock.index[pos]];
+  g.Takings = AddMoney(g.Takings, g.Price);
+  if (g.Developer == 0) Earn(state, &BudgetTable::SalesIncome, stock.playerPart[pos]);
+  if (g.Publisher >= 1 && g.Publisher <= kPublisherCount) {
+    Publisher& p = state.Publishers[g.Publisher];
+    p.Money = AddMoney(p.Money, stock.publisherPart[pos]);
+  }
+  --g.Circulation;
+  ++g.WeekSales;
+  if (g.Circulation <= 0) stock.Erase(pos);
+}
 
 }  // namespace kbx

@@ -3,6 +3,7 @@
 // for AVX2, four for the plain version.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -29,8 +30,10 @@ template <int W>
 struct Lanes {
   typedef float F __attribute__((vector_size(4 * W)));
   typedef int32_t I __attribute__((vector_size(4 * W)));
-  typedef uint64_t U __attribute__((vector_size(8 * W)));
-  // One register of 64-bit numbers, and as many 32-bit ones in half a register.
+  // One register of 64-bit numbers, and as many 32-bit ones in half a register. W 64-bit
+  // numbers are held as two such registers, never as one vector of twice a register's size:
+  // the compiler keeps a vector wider than any register in memory, and a number carried round
+  // the loop that way waits at every step on the stores of the step before.
   typedef uint64_t Numbers __attribute__((vector_size(4 * W)));
   typedef int32_t HalfWholes __attribute__((vector_size(2 * W)));
   typedef float HalfFractions __attribute__((vector_size(2 * W)));
@@ -49,6 +52,14 @@ KBX_ALWAYS_INLINE V Count() {
   V v{};
   for (int lane = 0; lane < static_cast<int>(sizeof v / sizeof v[0]); ++lane) v[lane] = lane;
   return v;
+}
+
+// The lower 32-bit halves of the 64-bit lanes of `low`, then those of `high`: a vector of W
+// 32-bit lanes from two of W / 2 64-bit ones, each seen as W 32-bit lanes.
+template <typename V, size_t... K>
+KBX_ALWAYS_INLINE V LowerHalves(const V& low, const V& high, std::index_sequence<K...>) {
+  constexpr size_t kLower = std::endian::native == std::endian::little ? 0 : 1;
+  return __builtin_shufflevector(low, high, (2 * K + kLower)...);
 }
 
 // The lanes moved down by H, the first ones coming round at the top.
