@@ -1,26 +1,8 @@
 #include "core/history.h"
 
+#include "core/calendar.h"
+
 namespace kbx {
-
-CurDate NextWeek(const CurDate& date) {
-  CurDate next = date;
-  if (++next.Week > 4) {
-    next.Week = 1;
-    if (++next.Month > 12) {
-      next.Month = 1;
-      ++next.Year;
-    }
-  }
-  return next;
-}
-
-int64_t WeekNumber(const CurDate& date) {
-  return int64_t{date.Year} * 48 + (int64_t{date.Month} - 1) * 4 + (int64_t{date.Week} - 1);
-}
-
-bool SameDate(const CurDate& a, const CurDate& b) {
-  return a.Year == b.Year && a.Month == b.Month && a.Week == b.Week;
-}
 
 void RecordWeek(GameState& state) {
   History& history = state.history;

@@ -10,14 +10,6 @@
 
 namespace kbx {
 
-// The week after `date` (four weeks a month, twelve months a year).
-CurDate NextWeek(const CurDate& date);
-
-bool SameDate(const CurDate& a, const CurDate& b);
-
-// A date as one number that grows by one a week: year x 48 + (month - 1) x 4 + week - 1.
-int64_t WeekNumber(const CurDate& date);
-
 // Appends the row of the week that has just been played. Called after the turn's last step.
 void RecordWeek(GameState& state);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/history.h"
 #include "core/numbers.h"
 #include "files/saved_game.h"

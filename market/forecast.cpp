@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/history.h"
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "market/buyer_tests.h"
 #include "market/sales.h"

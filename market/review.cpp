@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/genre.h"
 #include "core/numbers.h"
 #include "files/game_folder.h"
-#include "files/names.h"
 #include "files/sectioned_file.h"
 #include "market/rankings.h"
 

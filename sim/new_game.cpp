@@ -1,5 +1,6 @@
 #include "sim/new_game.h"
 
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "files/game_folder.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/budget.h"
-#include "core/history.h"
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "sim/development.h"

@@ -1,7 +1,7 @@
 #include "sim/rivals.h"
 
 #include "core/numbers.h"
-#include "files/names.h"
+#include "core/random_word.h"
 #include "market/review.h"
 
 namespace kbx {

@@ -1,10 +1,10 @@
 #include "sim/turn.h"
 
 #include "core/budget.h"
+#include "core/calendar.h"
 #include "core/history.h"
 #include "core/numbers.h"
 #include "core/staff.h"
-#include "files/names.h"
 #include "market/review.h"
 #include "market/sales.h"
 #include "sim/development.h"

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "core/calendar.h"
 #include "core/numbers.h"
-#include "files/names.h"
 #include "market/rankings.h"
 #include "sim/new_game.h"
 #include "sim/save_dialogue.h"

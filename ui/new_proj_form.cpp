@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "core/numbers.h"
-#include "files/names.h"
+#include "core/random_word.h"
 #include "market/forecast.h"
 #include "sim/selection.h"
 #include "ui/form_style.h"

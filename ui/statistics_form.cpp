@@ -23,8 +23,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "core/calendar.h"
 #include "files/file_replace.h"
-#include "files/names.h"
 #include "ui/command_keys.h"
 #include "ui/forecast_form.h"
 #include "ui/form_style.h"

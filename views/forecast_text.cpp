@@ -1,7 +1,7 @@
 #include "views/forecast_text.h"
 
+#include "core/calendar.h"
 #include "core/numbers.h"
-#include "files/names.h"
 #include "market/buyer_tests.h"
 
 namespace kbx {

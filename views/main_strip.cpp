@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/calendar.h"
 #include "core/numbers.h"
-#include "files/names.h"
 #include "views/advice.h"
 
 namespace kbx {

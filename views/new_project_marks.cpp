@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/calendar.h"
 #include "core/numbers.h"
-#include "files/names.h"
 #include "market/estimates.h"
 
 namespace kbx {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "core/calendar.h"
 #include "core/history.h"
 #include "core/numbers.h"
 #include "files/game_folder.h"
-#include "files/names.h"
 #include "files/sectioned_file.h"
 
 namespace kbx {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/history.h"
+#include "core/calendar.h"
 #include "sim/development.h"
 #include "sim/new_project.h"
 #include "sim/turn.h"

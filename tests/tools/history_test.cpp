@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/calendar.h"
 #include "files/history_file.h"
 #include "files/saved_game.h"
 #include "sim/new_game.h"

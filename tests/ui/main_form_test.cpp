@@ -19,7 +19,6 @@
 
 #include "core/numbers.h"
 #include "core/staff.h"
-#include "files/names.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"

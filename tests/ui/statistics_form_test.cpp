@@ -33,8 +33,7 @@
 #include <memory>
 #include <set>
 
-#include "core/history.h"
-#include "files/names.h"
+#include "core/calendar.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/support/named_pipe.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/history.h"
+#include "core/calendar.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "files/names.h"
+#include "core/random_word.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
 #include "sim/offer_outlook.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/random_word.h"
 #include "core/staff.h"
-#include "files/names.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
 #include "sim/selection.h"

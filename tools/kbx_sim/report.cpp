@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/names.h"
+#include "core/calendar.h"
 
 namespace kbx::simtool {
 
