@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/calendar.h"
 #include "market/review.h"
 #include "sim/selection.h"
 #include "ui/close_question.h"
@@ -156,9 +157,7 @@ void QtFrontend::ShowTable(const Table& table) {
 bool QtFrontend::Offer(const OfferTerms& terms) {
   const OfferOutlook outlook = ForecastOffer(state_, terms);
   std::optional<OfferOutlook> before;
-  if (refused_ && refused_->project == terms.project &&
-      refused_->week.Year == state_.curDate.Year && refused_->week.Month == state_.curDate.Month &&
-      refused_->week.Week == state_.curDate.Week)
+  if (refused_ && refused_->project == terms.project && SameDate(refused_->week, state_.curDate))
     before = refused_->outlook;
   PublisherForm form(state_, terms, DialogParent(), OfferLines(outlook, before));
   const bool agreed = form.exec() == QDialog::Accepted;
