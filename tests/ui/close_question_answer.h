@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <vector>
 
 namespace kbx::test {
@@ -36,5 +39,39 @@ class CloseQuestionAnswer {
   Answer answer_;
   QTimer timer_;
 };
+
+// What an Escape held down on a window did to the question its closing asks.
+struct HeldEscape {
+  int questions = 0;                  // questions that opened
+  bool keptOpenByRepeats = false;     // the key's repeats left the question open
+  bool answeredByFreshPress = false;  // a fresh press after the release answered it
+};
+
+// Presses Escape on `window` and keeps it down: the question that opens gets twenty repeats
+// of the key, then its release, then a fresh press (closed by hand if still open).
+inline HeldEscape HoldEscapeOn(QWidget& window) {
+  HeldEscape held;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible() || box->objectName() != "CloseQuestion") return;
+    ++held.questions;
+    watch.stop();
+    for (int i = 0; i < 20; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(box, &repeat);
+    }
+    held.keptOpenByRepeats = box->isVisible();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+    QTest::keyClick(box, Qt::Key_Escape);
+    held.answeredByFreshPress = !box->isVisible();
+    if (box->isVisible()) box->close();
+  });
+  watch.start(5);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&window, &press);  // Escape goes down and stays down
+  return held;
+}
 
 }  // namespace kbx::test

@@ -185,31 +185,10 @@ TEST_F(CloseQuestionsTest, HeldEscapeAnswersNoQuestionAtStart) {
   ui::QtFrontend frontend(state);
   ui::SkillForm form(state, frontend);
   form.show();
-  int questions = 0;
-  bool keptOpenByRepeats = false, answeredByFreshPress = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible() || box->objectName() != "CloseQuestion") return;
-    ++questions;
-    watch.stop();
-    for (int i = 0; i < 20; ++i) {
-      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-      QApplication::sendEvent(box, &repeat);
-    }
-    keptOpenByRepeats = box->isVisible();
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(box, &release);
-    QTest::keyClick(box, Qt::Key_Escape);
-    answeredByFreshPress = !box->isVisible();
-    if (box->isVisible()) box->close();
-  });
-  watch.start(5);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(&form, &press);  // Escape goes down and stays down
-  EXPECT_EQ(questions, 1);
-  EXPECT_TRUE(keptOpenByRepeats);
-  EXPECT_TRUE(answeredByFreshPress);
+  const test::HeldEscape escape = test::HoldEscapeOn(form);
+  EXPECT_EQ(escape.questions, 1);
+  EXPECT_TRUE(escape.keptOpenByRepeats);
+  EXPECT_TRUE(escape.answeredByFreshPress);
   EXPECT_TRUE(form.isVisible());
 }
 

@@ -188,31 +188,13 @@ TEST_F(PublisherFormTest, ClosingRefusesOnlyOnceConfirmed) {
 // Escape held down closes the offer once and answers nothing in the question: only a fresh
 // press does (and it says No).
 TEST_F(PublisherFormTest, HeldEscapeNeverAnswersTheQuestion) {
-  ui::HeldKeys held;
+  ui::HeldKeys keys;
   PublisherForm form(state_, terms_);
   form.show();
-  bool keptOpenByRepeats = false, answeredByFreshPress = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    watch.stop();
-    for (int i = 0; i < 20; ++i) {
-      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-      QApplication::sendEvent(box, &repeat);
-    }
-    keptOpenByRepeats = box->isVisible();
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(box, &release);
-    QTest::keyClick(box, Qt::Key_Escape);
-    answeredByFreshPress = !box->isVisible();
-    if (box->isVisible()) box->close();
-  });
-  watch.start(5);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(&form, &press);  // Escape goes down and stays down
-  EXPECT_TRUE(keptOpenByRepeats);
-  EXPECT_TRUE(answeredByFreshPress);
+  const test::HeldEscape escape = test::HoldEscapeOn(form);
+  EXPECT_EQ(escape.questions, 1);
+  EXPECT_TRUE(escape.keptOpenByRepeats);
+  EXPECT_TRUE(escape.answeredByFreshPress);
   EXPECT_TRUE(form.isVisible()) << "the fresh Escape said No";
 }
 
