@@ -24,7 +24,8 @@ KBX_TEST_PACKAGES=(
 
 # Installs the packages of "$@" that are not installed yet, as root or through sudo. Packages
 # already installed are left exactly as they are. When the install fails (no network, no such
-# package) it stops with one line naming what is missing; apt's own words are kept in a log.
+# package) it stops with one line naming what is missing and the last lines apt wrote; all of
+# apt's words are kept in a log.
 kbx_install_missing() {
   local missing=()
   local package
@@ -50,7 +51,8 @@ kbx_install_missing() {
   if ! { $sudo apt-get update -qq &&
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
       "${missing[@]}"; } >"$log" 2>&1; then
-    echo "kbx: could not install ${missing[*]} (is the Debian package registry reachable? apt's messages: $log)" >&2
+    echo "kbx: could not install ${missing[*]} (is the Debian package registry reachable? apt's messages: $log); apt's last words:" >&2
+    tail -n 5 "$log" >&2
     exit 1
   fi
   rm -f "$log"

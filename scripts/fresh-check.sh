@@ -72,9 +72,21 @@ fi
 
 ROOT="$(mktemp -d "$WORK_PARENT/kbx-fresh.XXXXXX")"
 MOUNTS=()
+# Ends every process that runs inside the root: the game, and anything its start left behind
+# (an apt still installing when the game was stopped would hold apt's lock against ./test.sh
+# and keep writing while the root is removed).
+end_root_processes() {
+  local proc
+  for proc in /proc/[0-9]*; do
+    if [ "$(readlink "$proc/root" 2>/dev/null)" = "$ROOT" ]; then
+      kill -KILL "${proc#/proc/}" 2>/dev/null || true
+    fi
+  done
+}
 cleanup() {
   local status=$?
   local i
+  end_root_processes
   for ((i = ${#MOUNTS[@]} - 1; i >= 0; i--)); do
     umount -R "${MOUNTS[$i]}" 2>/dev/null || umount -R -l "${MOUNTS[$i]}" 2>/dev/null || true
   done
@@ -128,6 +140,9 @@ fi
 # still be running fifteen seconds after it starts.
 echo "fresh-check: ./run.sh in a fresh root..."
 run_log="$LOGS/run.log"
+# Emptied here, not by the start below: that runs in the background, and until it opens the
+# log, a line from an earlier check would pass for this game's start.
+: >"$run_log"
 in_root /work/game "QT_QPA_PLATFORM=offscreen ./run.sh" "$run_log" &
 game=$!
 up=""
@@ -141,9 +156,8 @@ while kill -0 "$game" 2>/dev/null; do
   fi
   sleep 2
 done
-# Inside the root the game runs as /work/game/build/game/kbx.
-pkill -TERM -f "^/work/game/build/game/kbx" 2>/dev/null || true
-kill "$game" 2>/dev/null || true
+# Nothing of the first start may go on into the test run.
+end_root_processes
 wait "$game" 2>/dev/null || true
 [ -n "$up" ] || failed_with_log "./run.sh did not start the game, or the game did not stay up" "$run_log"
 run_time=$(($(date +%s) - started))
