@@ -143,7 +143,9 @@ run_log="$LOGS/run.log"
 # Emptied here, not by the start below: that runs in the background, and until it opens the
 # log, a line from an earlier check would pass for this game's start.
 : >"$run_log"
-in_root /work/game "QT_QPA_PLATFORM=offscreen ./run.sh" "$run_log" &
+# Started by a shell of its own whose messages go nowhere, so that ending the game below is not
+# reported as a killed process.
+{ in_root /work/game "QT_QPA_PLATFORM=offscreen ./run.sh" "$run_log" || true; } 2>/dev/null &
 game=$!
 up=""
 while kill -0 "$game" 2>/dev/null; do
