@@ -74,13 +74,18 @@ ROOT="$(mktemp -d "$WORK_PARENT/kbx-fresh.XXXXXX")"
 MOUNTS=()
 # Ends every process that runs inside the root: the game, and anything its start left behind
 # (an apt still installing when the game was stopped would hold apt's lock against ./test.sh
-# and keep writing while the root is removed).
+# and keep writing while the root is removed). A process started while a pass reads /proc is
+# caught by the next pass; a killed one loses its root at once, so a quiet pass ends it.
 end_root_processes() {
-  local proc
-  for proc in /proc/[0-9]*; do
-    if [ "$(readlink "$proc/root" 2>/dev/null)" = "$ROOT" ]; then
-      kill -KILL "${proc#/proc/}" 2>/dev/null || true
-    fi
+  local pass proc found
+  for pass in 1 2 3; do
+    found=""
+    for proc in /proc/[0-9]*; do
+      if [ "$(readlink "$proc/root" 2>/dev/null)" = "$ROOT" ]; then
+        kill -KILL "${proc#/proc/}" 2>/dev/null && found=yes
+      fi
+    done
+    [ -n "$found" ] || return 0
   done
 }
 cleanup() {
