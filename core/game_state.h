@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/career.h"
 #include "core/random.h"
 #include "core/tuning.h"
 
@@ -206,6 +207,8 @@ struct GameState {
   int32_t CurCash = 0;
   std::string PlayerName;
   std::string FirmName;
+  // Which career this is; kept beside the saved game, not in it.
+  CareerIdentity career;
   int16_t MaxTech = 0;
   int16_t CurTech = 0;
 

@@ -138,6 +138,17 @@ std::string DecimalText(double value, int decimals) {
 
 std::string CashText(int32_t cash) { return std::to_string(cash) + "$"; }
 
+std::string GroupedText(int64_t value) {
+  const std::string digits = std::to_string(value);
+  const size_t first = value < 0 ? 1 : 0;  // after the sign
+  std::string text = digits.substr(0, first);
+  for (size_t i = first; i < digits.size(); ++i) {
+    if (i > first && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
 std::string PercentText(double share) { return std::to_string(std::lround(share * 100.0)) + "%"; }
 
 std::string WeeksText(int64_t weeks) {

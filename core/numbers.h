@@ -61,6 +61,10 @@ std::string DecimalText(double value, int decimals);
 
 // Money and plain numbers as the player sees them: decimal, no separators.
 std::string CashText(int32_t cash);  // "12500$"
+// A large number where it must read at a glance (the Hall of Fame, chart axes): a comma
+// between each group of three digits, in every language, as the point is always the decimal
+// mark ("-1,250,000", "999").
+std::string GroupedText(int64_t value);
 
 // A share as a whole percentage, halves away from zero: 0.375 reads "38%".
 std::string PercentText(double share);

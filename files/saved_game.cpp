@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "core/tuning.h"
+#include "files/career_file.h"
 #include "files/game_folder.h"
 #include "files/history_file.h"
 #include "files/sectioned_file.h"
@@ -410,6 +411,8 @@ bool LoadGame(GameState& state, std::string* error) {
   // The firm's history comes from its own file beside the save; without a sound one it starts
   // at the loaded week.
   LoadHistory(loaded, found, contents);
+  // Its identity, from the career file beside the save.
+  LoadCareer(loaded, found, contents);
   // The saved game does not say what the staff did in its last week.
   loaded.lastWeekWork.reset();
   state = std::move(loaded);

@@ -1,7 +1,8 @@
 #include "sim/hall_of_fame.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
-#include <vector>
 
 #include "core/numbers.h"
 #include "files/game_folder.h"
@@ -12,8 +13,17 @@ namespace kbx {
 
 namespace {
 
-std::string NameKey(int place) { return "HOF" + std::to_string(place) + "N"; }
-std::string CashKey(int place) { return "HOF" + std::to_string(place) + "M"; }
+std::string Holder(const GameState& state) { return state.PlayerName + "/" + state.FirmName; }
+
+// A place's cash for comparing: a missing or damaged value counts as 0.
+double CashOf(const HallOfFameEntry& entry) { return Val(entry.cash); }
+
+// A place's cash as a repaired list writes it: a whole number.
+std::string RepairedCash(const std::string& cash) {
+  const std::optional<double> whole = WholeNumber(cash);
+  if (whole && *whole == static_cast<double>(Int(*whole))) return cash;
+  return std::to_string(Int(Val(cash)));
+}
 
 }  // namespace
 
@@ -23,54 +33,80 @@ bool IsHallOfFameWeek(const GameState& state) {
   return year != 0 && static_cast<double>(state.curDate.Year) == year;
 }
 
-Table HallOfFameTable(const GameState& state) {
-  const std::filesystem::path ini = IniPath(state);
-  const std::string section = SkillSection(state);
-  Table table{"Hall Of Fame",
-              "Congratulations! You've reached Y2K!",
-              {{"Place", Align::kRight}, {"Player/Firm"}, {"Cash", Align::kRight}},
-              {}};
-  for (int i = 1; i <= kHallOfFamePlaces; ++i)
-    table.rows.push_back({std::to_string(i) + ".", ReadValue(ini, section, NameKey(i)),
-                          ReadValue(ini, section, CashKey(i))});
-  return table;
+bool IsThisCareer(const HallOfFameEntry& entry, const GameState& state) {
+  if (!entry.career.empty() && entry.career == state.career.id) return true;
+  const bool byName = entry.career.empty() || state.career.id.empty() || state.career.matchByName;
+  return byName && entry.holder == Holder(state);
+}
+
+std::vector<HallOfFameEntry> EnterHallOfFame(const std::vector<HallOfFameEntry>& places,
+                                             const GameState& state) {
+  const double cash = static_cast<double>(state.CurCash);
+  std::vector<HallOfFameEntry> others;
+  bool holdsAPlace = false;
+  double best = 0;
+  for (const HallOfFameEntry& entry : places) {
+    if (IsThisCareer(entry, state)) {
+      best = holdsAPlace ? std::max(best, CashOf(entry)) : CashOf(entry);
+      holdsAPlace = true;
+    } else {
+      others.push_back(entry);
+    }
+  }
+  // The better of the two stays: no more cash than before leaves the list as it is.
+  if (holdsAPlace && cash <= best) return {};
+  std::stable_sort(
+      others.begin(), others.end(),
+      [](const HallOfFameEntry& a, const HallOfFameEntry& b) { return CashOf(a) > CashOf(b); });
+  const auto at = std::find_if(others.begin(), others.end(),
+                               [cash](const HallOfFameEntry& e) { return cash > CashOf(e); });
+  const auto place = at - others.begin();
+  if (place >= kHallOfFamePlaces) return {};  // beats no place
+  others.insert(at, HallOfFameEntry{Holder(state), std::to_string(state.CurCash), state.career.id});
+  others.resize(kHallOfFamePlaces, HallOfFameEntry{"", "0", ""});
+  for (HallOfFameEntry& entry : others) entry.cash = RepairedCash(entry.cash);
+  return others;
 }
 
 void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults) {
   const std::filesystem::path ini = IniPath(state);
   const std::string section = SkillSection(state);
-  const std::string holder = state.PlayerName + "/" + state.FirmName;
-  const std::string cash = std::to_string(state.CurCash);
-
-  // Walk up from the last place; each place the firm beats moves down one and the firm takes
-  // it. The walk runs on the list as read, and the changed keys are written in one rewrite
-  // of kbx.ini, so a failed write leaves the whole list as it was.
-  std::string names[kHallOfFamePlaces + 1], cashes[kHallOfFamePlaces + 1];
-  for (int i = 1; i <= kHallOfFamePlaces; ++i) {
-    names[i] = ReadValue(ini, section, NameKey(i));
-    cashes[i] = ReadValue(ini, section, CashKey(i));
-  }
-  std::vector<std::pair<std::string, std::string>> writes;
-  auto write = [&](int place, const std::string& name, const std::string& money) {
-    names[place] = name;
-    cashes[place] = money;
-    writes.emplace_back(NameKey(place), name);
-    writes.emplace_back(CashKey(place), money);
-  };
-  for (int i = kHallOfFamePlaces; i >= 1; --i) {
-    // A missing or damaged cash value reads as 0.
-    if (static_cast<double>(state.CurCash) <= Val(cashes[i])) continue;
-    if (i != kHallOfFamePlaces) write(i + 1, names[i], cashes[i]);
-    write(i, holder, cash);
-  }
+  // The new list is worked out on the list as read and written in one rewrite of kbx.ini, so
+  // a failed write leaves the whole list as it was.
+  const std::vector<HallOfFameEntry> entered = EnterHallOfFame(ReadHallOfFame(ini, section), state);
   std::string error;
   // A headless game (the simulator) shows the list but never changes it.
-  const bool written =
-      writes.empty() || !state.writeHallOfFame || WriteValues(ini, section, writes, &error, faults);
+  const bool written = entered.empty() || !state.writeHallOfFame ||
+                       WriteHallOfFame(ini, section, entered, &error, faults);
   if (!written)
     frontend.Message("The Hall of Fame could not be written to kbx.ini.\r\n" + error,
                      "Hall Of Fame", Icon::kWarning);
   frontend.ShowTable(HallOfFameTable(state));
+}
+
+int HallOfFamePlace(const GameState& state) {
+  const std::vector<HallOfFameEntry> places = ReadHallOfFame(IniPath(state), SkillSection(state));
+  for (size_t i = 0; i < places.size(); ++i)
+    if (IsThisCareer(places[i], state)) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::string HallOfFameCashText(std::string_view cash) {
+  const std::optional<double> whole = WholeNumber(cash);
+  if (!whole || *whole != static_cast<double>(Int(*whole))) return std::string(cash);
+  return GroupedText(Int(*whole)) + "$";
+}
+
+Table HallOfFameTable(const GameState& state) {
+  Table table{"Hall Of Fame",
+              "Congratulations! You've reached Y2K!",
+              {{"Place", Align::kRight}, {"Player/Firm"}, {"Cash", Align::kRight}},
+              {}};
+  const std::vector<HallOfFameEntry> places = ReadHallOfFame(IniPath(state), SkillSection(state));
+  for (size_t i = 0; i < places.size(); ++i)
+    table.rows.push_back(
+        {std::to_string(i + 1) + ".", places[i].holder, HallOfFameCashText(places[i].cash)});
+  return table;
 }
 
 }  // namespace kbx

@@ -1,6 +1,7 @@
 #include "sim/new_game.h"
 
 #include "core/calendar.h"
+#include "core/career.h"
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "files/game_folder.h"
@@ -96,6 +97,7 @@ bool InitGame(GameState& state, Frontend& frontend) {
   state.NameFile = ReadValue(ini, "<LOAD>", "NameFile");
 
   state.tuning = tuning;
+  state.career = NewCareerIdentity();
   state.CurCash = state.tuning.CurCash;
   state.MaxTech = state.tuning.MaxTech;
   state.CurTech = 0;

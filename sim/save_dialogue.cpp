@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/career_file.h"
 #include "files/history_file.h"
 #include "files/saved_game.h"
 
@@ -17,9 +18,13 @@ bool AskAndSave(const GameState& state, Frontend& frontend) {
   const bool saved = SaveGame(state, &error);
   // The firm's history goes beside the save, right after it; the save stands either way.
   const bool historyKept = saved && SaveHistory(state);
+  // So is the career's identity, by which a career loaded back keeps one Hall of Fame place.
+  const bool careerKept = saved && SaveCareer(state);
   frontend.EndWait();
   if (!saved) frontend.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
   if (saved && !historyKept) frontend.Message(kHistoryNotKept, "Saving...", Icon::kWarning);
+  if (saved && historyKept && !careerKept)
+    frontend.Message(kCareerNotKept, "Saving...", Icon::kWarning);
   return saved;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "tests/support/player_locale.h"
 
@@ -131,6 +132,19 @@ TEST(Numbers, TheLocaleTestsRunUnderTheLocaleTheyName) {
 TEST(Numbers, CashText) {
   EXPECT_EQ(CashText(12500), "12500$");
   EXPECT_EQ(CashText(-3), "-3$");
+}
+
+TEST(Numbers, GroupedTextPutsACommaBetweenThousands) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {-1000, "-1,000"},
+      {-999, "-999"},
+      {1250000, "1,250,000"},
+      {100000000, "100,000,000"},
+      {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(GroupedText(value), text) << value;
 }
 
 }  // namespace
