@@ -5,15 +5,20 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <algorithm>
 
+#include "core/numbers.h"
 #include "ui/form_style.h"
+#include "views/forecast_table.h"
 #include "views/forecast_text.h"
 
 namespace kbx::ui {
@@ -42,33 +47,42 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   summary_->setText(Q(ForecastSummary(forecast_)));
   layout->addWidget(summary_);
 
+  // The order of the firm's games: by this week's copies unless the player picks another.
+  auto* orderLine = new QHBoxLayout;
+  auto* orderLabel = new QLabel("Your games by:", this);
+  orderLabel->setFont(FormFont());
+  order_ = new QComboBox(this);
+  order_->setObjectName("cmbOrder");
+  order_->addItems({"copies this week", "name", "release, newest first"});
+  orderLine->addWidget(orderLabel);
+  orderLine->addWidget(order_);
+  orderLine->addStretch(1);
+  layout->addLayout(orderLine);
+
   table_ = new QTableWidget(this);
   table_->setObjectName("tblGames");
-  table_->setColumnCount(3);
-  table_->setHorizontalHeaderLabels({"Game", "Copies this week", "Copies left"});
+  table_->setColumnCount(4);
+  table_->setHorizontalHeaderLabels({"Game", "Copies this week", "Copies left", "Whose"});
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   // The leading rival game stands first, so every game of the firm below is compared with it
-  // at a glance; eight rows show without scrolling.
-  std::vector<const ForecastGame*> rows;
-  if (forecast_.leader) rows.push_back(&*forecast_.leader);
-  for (const ForecastGame& g : forecast_.own) rows.push_back(&g);
-  table_->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const ForecastGame& g = *rows[static_cast<size_t>(r)];
-    const bool leader = forecast_.leader && &g == &*forecast_.leader;
-    table_->setItem(r, 0, Cell(Q(g.name) + (leader ? " (the leading rival game)" : ""), false));
-    table_->setItem(r, 1, Cell(QString::number(g.copies), true));
-    table_->setItem(r, 2, Cell(QString::number(g.circulation), true));
-    if (leader)
-      for (int c = 0; c < 3; ++c) table_->item(r, c)->setBackground(QColor(255, 230, 200));
-  }
+  // at a glance.
   firstOwnRow_ = forecast_.leader ? 1 : 0;
-  constexpr int kRowsShown = 8;
+  table_->setRowCount(firstOwnRow_ + static_cast<int>(forecast_.own.size()));
+  if (forecast_.leader) {
+    const ForecastGame& g = *forecast_.leader;
+    table_->setItem(0, 0, Cell(Q(g.name) + " (the leading rival game)", false));
+    table_->setItem(0, 1, Cell(Q(GroupedText(g.copies)), true));
+    table_->setItem(0, 2, Cell(Q(GroupedText(g.circulation)), true));
+    table_->setItem(0, 3, Cell("rival", false));
+    for (int c = 0; c < 4; ++c) table_->item(0, c)->setBackground(QColor(255, 230, 200));
+  }
+  constexpr int kRowsShown = 12;
   const int rowHeight = table_->fontMetrics().lineSpacing() + 6;
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -79,7 +93,7 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   chart_ = new QChartView(this);
   chart_->setObjectName("chtTests");
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumHeight(360);
+  chart_->setMinimumHeight(320);
   layout->addWidget(chart_, 1);
   lines_ = new QPlainTextEdit(this);
   lines_->setObjectName("txtTests");
@@ -99,6 +113,8 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
 
   // Nothing of the firm's to forecast: the window says so, and shows no empty chart.
   const bool any = !forecast_.own.empty();
+  orderLabel->setVisible(any);
+  order_->setVisible(any);
   table_->setVisible(any);
   chart_->setVisible(any);
   lines_->setVisible(any);
@@ -106,10 +122,40 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     resize(560, 160);
     return;
   }
-  connect(table_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) { ShowGame(row - firstOwnRow_); });
-  table_->setCurrentCell(firstOwnRow_, 0);
-  ShowGame(0);
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    const int at = row - firstOwnRow_;
+    if (at >= 0 && at < static_cast<int>(rows_.size()))
+      ShowGame(static_cast<int>(rows_[static_cast<size_t>(at)]));
+  });
+  connect(order_, &QComboBox::currentIndexChanged, this, [this] { FillOwnRows(); });
+  // The firm's best seller is selected first.
+  FillOwnRows(DefaultForecastGame(forecast_));
+}
+
+void ForecastForm::FillOwnRows(std::optional<size_t> select) {
+  if (!select && !rows_.empty()) {
+    // The game selected stays selected in the new order.
+    const int at = table_->currentRow() - firstOwnRow_;
+    if (at >= 0 && at < static_cast<int>(rows_.size())) select = rows_[static_cast<size_t>(at)];
+  }
+  static constexpr ForecastOrder kOrders[] = {ForecastOrder::kCopies, ForecastOrder::kName,
+                                              ForecastOrder::kRelease};
+  rows_ = OrderForecastGames(forecast_, kOrders[std::clamp(order_->currentIndex(), 0, 2)]);
+  const QSignalBlocker quiet(table_);
+  int selectedRow = firstOwnRow_;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const ForecastGame& g = forecast_.own[rows_[i]];
+    const int r = firstOwnRow_ + static_cast<int>(i);
+    table_->setItem(r, 0, Cell(Q(g.name), false));
+    table_->setItem(r, 1, Cell(Q(GroupedText(g.copies)), true));
+    table_->setItem(r, 2, Cell(Q(GroupedText(g.circulation)), true));
+    table_->setItem(r, 3, Cell("yours", false));
+    if (select && rows_[i] == *select) selectedRow = r;
+  }
+  table_->setCurrentCell(selectedRow, 0);
+  table_->scrollToItem(table_->item(selectedRow, 0));
+  if (!rows_.empty())
+    ShowGame(static_cast<int>(rows_[static_cast<size_t>(selectedRow - firstOwnRow_)]));
 }
 
 void ForecastForm::ShowGame(int index) {
@@ -157,8 +203,7 @@ void ForecastForm::ShowGame(int index) {
   QString text;
   for (int test = 0; test < kBuyerTestCount; ++test)
     text += Q(ForecastTestLine(game, leader, test)) + "\n";
-  text += "average score: " + QString::number(game.score, 'f', 1);
-  if (leader != nullptr) text += ", the leader " + QString::number(leader->score, 'f', 1);
+  text += Q(ForecastScoreText(game, leader));
   lines_->setPlainText(text);
 }
 

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <vector>
 
 #include "core/game_state.h"
 #include "market/forecast.h"
 
 class QChartView;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
@@ -33,6 +36,12 @@ class ForecastForm : public QDialog {
   QChartView* chart_ = nullptr;
   QPlainTextEdit* lines_ = nullptr;
   int firstOwnRow_ = 0;  // the table's row of the firm's first game
+  QComboBox* order_ = nullptr;
+  std::vector<size_t> rows_;  // the firm's games (indexes in forecast_.own) in table order
+
+  // Lists the firm's games in the order picked and selects `select` (an index in
+  // forecast_.own), or else the game selected before.
+  void FillOwnRows(std::optional<size_t> select = std::nullopt);
 };
 
 }  // namespace kbx::ui

@@ -16,6 +16,7 @@
 #include "core/calendar.h"
 #include "core/numbers.h"
 #include "market/rankings.h"
+#include "sim/hall_of_fame.h"
 #include "sim/new_game.h"
 #include "sim/save_dialogue.h"
 #include "sim/turn.h"
@@ -31,6 +32,7 @@
 #include "ui/proj_form.h"
 #include "ui/statistics_form.h"
 #include "ui/twips.h"
+#include "views/career_summary.h"
 #include "views/main_strip.h"
 
 namespace kbx::ui {
@@ -121,6 +123,7 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   QAction* statistics = AddCommand("cmdStatistics", "G", &MainForm::StatisticsCommand);
   QAction* forecast = AddCommand("cmdForecast", "F", &MainForm::ForecastCommand);
   QAction* help = AddCommand("cmdHelp", "F1", &MainForm::HelpCommand);
+  QAction* fame = AddCommand("cmdHallOfFame", "Hall of Fame", &MainForm::HallOfFameCommand);
 
   pictures_[3] = AddPicture("Image3", "Save Game", 120, 120, 375, 375, save);
   pictures_[2] = AddPicture("Image2", "Load game", 600, 120, 375, 375, load);
@@ -165,7 +168,10 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
   };
   const Tool tools[] = {{"cmdStatisticsButton", "Statistics (G)", statistics},
                         {"cmdForecastButton", "Sales forecast (F)", forecast},
-                        {"cmdHelpButton", "Help (F1)", help}};
+                        {"cmdHelpButton", "Help (F1)", help},
+                        {"cmdHallOfFameButton", "Hall of Fame", fame}};
+  // Four buttons across the window, 120 twips apart.
+  constexpr int kToolWidth = 2055;
   int left = 120;
   for (const Tool& tool : tools) {
     auto* button = new QPushButton(tool.caption, this);
@@ -174,9 +180,9 @@ MainForm::MainForm(GameState& state, Frontend& frontend, QWidget* parent)
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
     button->setFont(FormFont());
-    button->setGeometry(TwipsRect(left, kClientHeight + 1110, 2160, 390));
+    button->setGeometry(TwipsRect(left, kClientHeight + 1110, kToolWidth, 390));
     connect(button, &QPushButton::clicked, tool.command, &QAction::trigger);
-    left += 2160 + 120;
+    left += kToolWidth + 120;
   }
 
   topMenu_ = new QMenu("PopUp", this);
@@ -316,6 +322,9 @@ void MainForm::EndOfTurnCommand() {
   }
   SetCashLabel(Q(CashText(state_.CurCash)));
   SetDateLabel(Q(DateText(state_.curDate)));
+  // After the Hall of Fame, the career's summary: the goal is reached, the game goes on.
+  if (IsHallOfFameWeek(state_))
+    frontend_.ShowTable(CareerSummaryTable(CareerSummaryOf(state_), state_.FirmName));
 }
 
 void MainForm::SaveCommand() { AskAndSave(state_, frontend_); }
@@ -333,6 +342,8 @@ void MainForm::ForecastCommand() {
   ForecastForm form(state_, this);
   form.exec();
 }
+
+void MainForm::HallOfFameCommand() { frontend_.ShowTable(HallOfFameLists(state_)); }
 
 void MainForm::HelpCommand() {
   HelpForm form(state_, this);

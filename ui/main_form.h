@@ -70,6 +70,7 @@ class MainForm : public QWidget {
   void StatisticsCommand();
   void ForecastCommand();
   void HelpCommand();
+  void HallOfFameCommand();
   void ShowExpoSchedule();
   void EndGame();
 

@@ -176,6 +176,31 @@ TEST_F(MainFormTest, SaveKeysAskFirstAndCancelWritesNothing) {
   EXPECT_FALSE(Saved());
 }
 
+// The Hall of Fame year: the week's Hall of Fame, then the career's summary; and the Hall of
+// Fame can be read from the strip at any time.
+TEST_F(MainFormTest, TheHallOfFameYearEndsWithTheCareersSummaryAndTheListStaysAtHand) {
+  Start();
+  ASSERT_TRUE(WriteValue(dir / "kbx.ini", "<LOAD>", "HOFYear", "1981"));
+  state.curDate = CurDate{12, 1980, 4};
+  ui.tables.clear();
+  QTest::keyClick(form.get(), Qt::Key_Return);
+  ASSERT_EQ(ui.tables.size(), 2u);
+  EXPECT_EQ(ui.tables[0].title, "Hall Of Fame");
+  EXPECT_EQ(ui.tables[1].title, "Career summary");
+  EXPECT_EQ(ui.tables[1].rows.back()[1], "1 of 10");
+  QTest::keyClick(form.get(), Qt::Key_Return);  // the game goes on, with no summary
+  EXPECT_EQ(ui.tables.size(), 2u);
+
+  auto* fame = form->findChild<QPushButton*>("cmdHallOfFameButton");
+  ASSERT_NE(fame, nullptr);
+  EXPECT_EQ(fame->text(), "Hall of Fame");
+  EXPECT_EQ(fame->focusPolicy(), Qt::NoFocus);
+  QTest::mouseClick(fame, Qt::LeftButton);
+  ASSERT_EQ(ui.tables.size(), 3u);
+  EXPECT_EQ(ui.tables[2].title, "Hall Of Fame");
+  EXPECT_EQ(ui.tables[2].rows[10][2], "Anna/Acme  (this career)");
+}
+
 TEST_F(MainFormTest, SaveThenLoadBringsTheSavedWeekBack) {
   Start();
   ui.confirms = {true};

@@ -34,6 +34,7 @@
 #include <set>
 
 #include "core/calendar.h"
+#include "core/numbers.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/support/named_pipe.h"
@@ -43,10 +44,12 @@
 #include "tools/autoplay/strategy.h"
 #include "ui/budget_form.h"
 #include "ui/forecast_form.h"
+#include "ui/form_style.h"
 #include "ui/held_keys.h"
 #include "ui/help_form.h"
 #include "ui/main_form.h"
 #include "ui/twips.h"
+#include "views/forecast_table.h"
 
 namespace kbx {
 namespace {
@@ -327,7 +330,13 @@ TEST_F(StatisticsFormTest, TheForecastShowsTheFirmsGamesBesideTheLeader) {
   ASSERT_EQ(table->rowCount(), static_cast<int>(forecast.own.size()) + 1);
   // The leading rival first, the firm's games below it.
   EXPECT_TRUE(table->item(0, 0)->text().endsWith("(the leading rival game)"));
-  EXPECT_EQ(table->item(1, 1)->text(), QString::number(forecast.own[0].copies));
+  // The firm's best seller is selected first, the games below it by their copies.
+  ASSERT_TRUE(DefaultForecastGame(forecast));
+  const ForecastGame& best = forecast.own[*DefaultForecastGame(forecast)];
+  EXPECT_EQ(table->currentRow(), 1);
+  EXPECT_EQ(table->item(1, 0)->text(), ui::Q(best.name));
+  EXPECT_EQ(table->item(1, 1)->text(), ui::Q(GroupedText(best.copies)));
+  EXPECT_EQ(table->item(1, 3)->text(), "yours");
   const QString lines = form.findChild<QPlainTextEdit*>("txtTests")->toPlainText();
   EXPECT_TRUE(lines.contains("price: passes ")) << lines.toStdString();
   EXPECT_TRUE(lines.contains(" of buyers, the leader ")) << lines.toStdString();
