@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <string_view>
 
 #include "core/calendar.h"
+#include "core/numbers.h"
 #include "files/file_replace.h"
 #include "ui/command_keys.h"
 #include "ui/forecast_form.h"
@@ -56,11 +58,23 @@ QValueAxis* YearAxis(double first, double last) {
   return axis;
 }
 
-QValueAxis* AmountAxis(const QString& title) {
-  auto* axis = new QValueAxis;
+// An amount axis labels its steps itself, with thousands separators ("100,000,000").
+QCategoryAxis* AmountAxis(const QString& title) {
+  auto* axis = new QCategoryAxis;
   axis->setTitleText(title);
-  axis->setLabelFormat("%.0f");
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   return axis;
+}
+
+// Sets the range of an amount axis to take in `low` to `high`, ending on labelled steps.
+void LabelAmounts(QCategoryAxis* axis, double low, double high) {
+  const std::vector<double> ticks = AmountTicks(low, high);
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
+  axis->setStartValue(ticks.front() - step);
+  for (const double tick : ticks)
+    axis->append(Q(GroupedText(static_cast<int64_t>(std::llround(tick)))), tick);
+  axis->setRange(ticks.front(), ticks.back());
 }
 
 QChart* NewChart(const QString& title) {
@@ -72,14 +86,13 @@ QChart* NewChart(const QString& title) {
 }
 
 // The range of the y values of `points`, with room above and 0 always inside.
-void FitAxis(QValueAxis* axis, const std::vector<ChartPoint>& points) {
+void FitAxis(QCategoryAxis* axis, const std::vector<ChartPoint>& points) {
   double low = 0, high = 1;
   for (const ChartPoint& p : points) {
     low = std::min(low, p.y);
     high = std::max(high, p.y);
   }
-  axis->setRange(low, high + (high - low) * 0.05);
-  axis->applyNiceNumbers();
+  LabelAmounts(axis, low, high + (high - low) * 0.05);
 }
 
 QString Amount(double value, bool money) {
@@ -124,7 +137,11 @@ std::vector<QColor> LineColours(int count) {
   return colours;
 }
 StatisticsForm::StatisticsForm(GameState& state, Frontend& frontend, QWidget* parent)
-    : QDialog(parent), state_(state), frontend_(frontend), stats_(BuildStatistics(state)) {
+    : QDialog(parent),
+      state_(state),
+      frontend_(frontend),
+      stats_(BuildStatistics(state)),
+      salesLines_(SalesChartOf(stats_)) {
   setObjectName("StatisticsForm");
   MakeRedWindow(this, 900, 660, "Statistics");
 
@@ -342,7 +359,7 @@ void StatisticsForm::BuildCashChart() {
   ReplaceChart(costs_, costsChart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
-  QValueAxis* cash = AmountAxis("cash ($)");
+  QCategoryAxis* cash = AmountAxis("cash ($)");
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(cash, Qt::AlignLeft);
   FitAxis(cash, stats_.cash);
@@ -368,7 +385,7 @@ void StatisticsForm::BuildCashChart() {
   // are all of it in a week without wages, so that line is drawn over the wider one).
   QValueAxis* costTime = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
   costTime->setTitleVisible(false);
-  QValueAxis* costs = AmountAxis(QString());
+  QCategoryAxis* costs = AmountAxis(QString());
   costs->setTitleVisible(false);
   costsChart->addAxis(costTime, Qt::AlignBottom);
   costsChart->addAxis(costs, Qt::AlignLeft);
@@ -427,9 +444,8 @@ void StatisticsForm::ShowYear(int year) {
   months->append(categories);
   chart->addAxis(months, Qt::AlignBottom);
   series->attachAxis(months);
-  QValueAxis* money = AmountAxis("$ (spending below 0)");
-  money->setRange(low, high + (high - low) * 0.05);
-  money->applyNiceNumbers();
+  QCategoryAxis* money = AmountAxis("$ (spending below 0)");
+  LabelAmounts(money, low, high + (high - low) * 0.05);
   chart->addAxis(money, Qt::AlignLeft);
   series->attachAxis(money);
   // The month labels are shown whole: across where a month has room for its label, upright
@@ -455,24 +471,34 @@ void StatisticsForm::BuildGamesChart() {
   ReplaceChart(views_[kGamesTab], chart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
-  QValueAxis* copies = AmountAxis("copies sold a week");
+  QCategoryAxis* copies = AmountAxis("copies sold a week");
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(copies, Qt::AlignLeft);
+  // A long career's games: its best sellers by name, the rest summed into one line.
   double high = 1;
-  const int count = static_cast<int>(stats_.games.size());
+  const int count = static_cast<int>(salesLines_.named.size());
   const std::vector<QColor> colours = LineColours(count);
+  const int lines = count + (salesLines_.others ? 1 : 0);
+  if (salesLines_.others) {
+    QXYSeries* series =
+        AddLine(views_[kGamesTab], Q(salesLines_.others->name), salesLines_.others->points, false);
+    series->setPen(QPen(QColor(150, 150, 150), LineWidth(0, std::min(lines, 4))));
+    series->attachAxis(time);
+    series->attachAxis(copies);
+    for (const ChartPoint& p : salesLines_.others->points) high = std::max(high, p.y);
+  }
   for (int i = 0; i < count; ++i) {
-    const GameSalesLine& line = stats_.games[static_cast<size_t>(i)];
+    const GameSalesLine& line = salesLines_.named[static_cast<size_t>(i)];
     QXYSeries* series = AddLine(views_[kGamesTab], Q(line.name), line.points, false);
-    series->setPen(QPen(colours[static_cast<size_t>(i)], LineWidth(i, std::min(count, 4))));
+    const int drawnBefore = i + (salesLines_.others ? 1 : 0);
+    series->setPen(
+        QPen(colours[static_cast<size_t>(i)], LineWidth(drawnBefore, std::min(lines, 4))));
     series->attachAxis(time);
     series->attachAxis(copies);
     for (const ChartPoint& p : line.points) high = std::max(high, p.y);
   }
-  copies->setRange(0, high * 1.05);
-  copies->applyNiceNumbers();
-  // A legend of more than a dozen names would crowd out the chart; the hover names the game.
-  chart->legend()->setVisible(stats_.games.size() <= 12);
+  LabelAmounts(copies, 0, high * 1.05);
+  chart->legend()->setVisible(lines > 0);
 }
 
 void StatisticsForm::BuildMarketChart() {
@@ -480,7 +506,7 @@ void StatisticsForm::BuildMarketChart() {
   ReplaceChart(views_[kMarketTab], chart);
   if (stats_.cash.empty()) return;
   QValueAxis* time = YearAxis(stats_.cash.front().x, stats_.cash.back().x);
-  QValueAxis* games = AmountAxis("games");
+  QCategoryAxis* games = AmountAxis("games");
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(games, Qt::AlignLeft);
   FitAxis(games, stats_.gamesOnMarket);

@@ -12,6 +12,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "views/sales_chart.h"
 #include "views/statistics.h"
 
 class QChartView;
@@ -65,6 +66,7 @@ class StatisticsForm : public QDialog {
   GameState& state_;
   Frontend& frontend_;
   Statistics stats_;
+  SalesChartLines salesLines_;  // the sales chart's lines, from stats_
   QTabWidget* tabs_ = nullptr;
   QLabel* note_ = nullptr;
   QComboBox* year_ = nullptr;
