@@ -50,7 +50,6 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   // The order of the firm's games: by this week's copies unless the player picks another.
   auto* orderLine = new QHBoxLayout;
   auto* orderLabel = new QLabel("Your games by:", this);
-  orderLabel->setFont(FormFont());
   order_ = new QComboBox(this);
   order_->setObjectName("cmbOrder");
   order_->addItems({"copies this week", "name", "release, newest first"});
@@ -82,7 +81,7 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
     table_->setItem(0, 3, Cell("rival", false));
     for (int c = 0; c < 4; ++c) table_->item(0, c)->setBackground(QColor(255, 230, 200));
   }
-  constexpr int kRowsShown = 12;
+  constexpr int kRowsShown = 11;
   const int rowHeight = table_->fontMetrics().lineSpacing() + 6;
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -93,7 +92,7 @@ ForecastForm::ForecastForm(const GameState& state, QWidget* parent)
   chart_ = new QChartView(this);
   chart_->setObjectName("chtTests");
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumHeight(320);
+  chart_->setMinimumHeight(360);
   layout->addWidget(chart_, 1);
   lines_ = new QPlainTextEdit(this);
   lines_->setObjectName("txtTests");

@@ -482,7 +482,8 @@ void StatisticsForm::BuildGamesChart() {
   if (salesLines_.others) {
     QXYSeries* series =
         AddLine(views_[kGamesTab], Q(salesLines_.others->name), salesLines_.others->points, false);
-    series->setPen(QPen(QColor(150, 150, 150), LineWidth(0, std::min(lines, 4))));
+    // Drawn first and faint, under the named games.
+    series->setPen(QPen(QColor(175, 175, 175), 2));
     series->attachAxis(time);
     series->attachAxis(copies);
     for (const ChartPoint& p : salesLines_.others->points) high = std::max(high, p.y);

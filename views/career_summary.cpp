@@ -52,7 +52,7 @@ Table CareerSummaryTable(const CareerSummary& summary, const std::string& firm) 
               "The career of " + firm +
                   " has reached the Hall of Fame year. The game goes on "
                   "from here; the Hall of Fame keeps the best this career reaches.",
-              {{"", Align::kLeft}, {"", Align::kRight}},
+              {{"Your career", Align::kLeft}, {"Result", Align::kRight}},
               {}};
   auto row = [&table](std::string what, std::string figure) {
     table.rows.push_back({std::move(what), std::move(figure)});
