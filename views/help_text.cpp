@@ -153,7 +153,11 @@ std::string HelpHtml(const GameState& state) {
        "$ for every employee. An employee you cannot pay is fired; a week whose running costs "
        "you cannot pay ends the game. The best technology grows by " +
        N(t.TechSpeed) + " a week (now " + N(state.MaxTech) + ").";
-  if (hofYear >= 1) h += " In January " + N(Int(hofYear)) + " your cash enters the Hall of Fame.";
+  if (hofYear >= 1)
+    h += " In January " + N(Int(hofYear)) +
+         " your cash enters the Hall of Fame, once for each career: played into that year again "
+         "after a load, it keeps the better result. The button \"Hall of Fame\" below the "
+         "commands shows every difficulty's list.";
   h += "</p>";
 
   h += ProjectHelp(state);
