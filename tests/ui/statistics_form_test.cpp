@@ -337,6 +337,12 @@ TEST_F(StatisticsFormTest, TheForecastShowsTheFirmsGamesBesideTheLeader) {
   EXPECT_EQ(table->item(1, 0)->text(), ui::Q(best.name));
   EXPECT_EQ(table->item(1, 1)->text(), ui::Q(GroupedText(best.copies)));
   EXPECT_EQ(table->item(1, 3)->text(), "yours");
+  // By name: the same game stays selected, wherever it now stands.
+  form.findChild<QComboBox*>("cmbOrder")->setCurrentIndex(1);
+  const std::vector<size_t> byName = OrderForecastGames(forecast, ForecastOrder::kName);
+  for (size_t i = 0; i < byName.size(); ++i)
+    EXPECT_EQ(table->item(1 + static_cast<int>(i), 0)->text(), ui::Q(forecast.own[byName[i]].name));
+  EXPECT_EQ(table->item(table->currentRow(), 0)->text(), ui::Q(best.name));
   const QString lines = form.findChild<QPlainTextEdit*>("txtTests")->toPlainText();
   EXPECT_TRUE(lines.contains("price: passes ")) << lines.toStdString();
   EXPECT_TRUE(lines.contains(" of buyers, the leader ")) << lines.toStdString();
