@@ -275,7 +275,7 @@ TEST_F(HallOfFameTest, TheCareersFileNamesEachPlacesCareerAndKbxIniKeepsItsKeys)
   ASSERT_EQ(places.size(), 10u);
   EXPECT_EQ(places[1].career, "a1");
   EXPECT_EQ(places[0].career, "");  // the holders before it have none
-  // kbx.ini holds nothing but the design's keys; the careers live beside it.
+  // kbx.ini keeps its own Hall of Fame keys only; the careers live beside it.
   EXPECT_EQ(folder_.Read("kbx.ini").find("HOF2C"), std::string::npos);
   EXPECT_EQ(ReadValue(folder_ / "kbx-careers.ini", "<NORMAL>", "HOF2C"), "a1");
   // A place edited by hand in kbx.ini is no longer the career's.
