@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/career_file.h"
 #include "files/history_file.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
@@ -66,6 +67,11 @@ TEST_F(SaveDialogueTest, OkSavesTheGameAndItsHistoryUnderTheWaitBox) {
   EXPECT_EQ(ui.log, (Log{"Confirm:Saving...", "BeginWait", "Repaint", "EndWait"}));
   EXPECT_EQ(dir.Read(save.filename().string()), SavedGameText(state));
   EXPECT_TRUE(std::filesystem::exists(HistoryPath(save)));
+  // The career's identity beside it, bound to these very bytes.
+  const std::optional<CareerIdentity> career =
+      ReadCareerText(dir.Read(CareerPath(save).filename().string()), SavedGameText(state));
+  ASSERT_TRUE(career);
+  EXPECT_EQ(career->id, state.career.id);
 }
 
 TEST_F(SaveDialogueTest, AFailedSaveSaysWhyOnceTheWaitBoxIsGone) {
