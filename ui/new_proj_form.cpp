@@ -148,9 +148,9 @@ void NewProjForm::CalcPoints() {
 }
 
 void NewProjForm::ShowMarks() {
-  const NewProjectMarks marks = MarksOfNewProject(state_, Input(), 0, rival_);
+  const NewProjectMarks marks = MarksOfNewProject(state_, Input(), std::nullopt, rival_);
   QStringList lines;
-  for (const std::string& line : NewProjectMarkLines(marks, 0)) lines << Q(line);
+  for (const std::string& line : NewProjectMarkLines(marks)) lines << Q(line);
   lblMarks_->setText(lines.join('\n'));
 }
 

@@ -145,6 +145,12 @@ std::vector<int> QtFrontend::ChooseRows(Ask kind, std::string_view caption,
     for (size_t i = 0; i < rows.size(); ++i) notes.push_back(LastWeekText(state_, mode, i));
   SelectForm form(state_, Q(caption), rows, DialogParent(), notes);
   form.SetCloseQuestion(CloseQuestion(kind));
+  // OK that leaves a project without its team or tester, or shows no game, asks as closing
+  // does; only a free tester can join a game in testing.
+  if (kind == Ask::kTesters)
+    form.SetOkQuestion(NoTesterQuestion(), FreeRows(state_, kSelectTesters));
+  else
+    form.SetOkQuestion(CloseQuestion(kind));
   form.exec();
   return form.ChosenRows();
 }
@@ -155,16 +161,17 @@ void QtFrontend::ShowTable(const Table& table) {
 }
 
 bool QtFrontend::Offer(const OfferTerms& terms) {
-  const OfferOutlook outlook = ForecastOffer(state_, terms);
-  std::optional<OfferOutlook> before;
-  if (refused_ && refused_->project == terms.project && SameDate(refused_->week, state_.curDate))
-    before = refused_->outlook;
-  PublisherForm form(state_, terms, DialogParent(), OfferLines(outlook, before));
+  if (refused_.project != terms.project || !SameDate(refused_.week, state_.curDate))
+    refused_ = RefusedOffers{terms.project, state_.curDate, {}};
+  const OfferWorth worth = WorthOfOffer(state_, terms);
+  PublisherForm form(state_, terms, DialogParent(),
+                     OfferLines(terms, ForecastOffer(state_, terms), worth,
+                                PublishersStillToAsk(state_, terms), refused_.offers));
   const bool agreed = form.exec() == QDialog::Accepted;
   if (agreed)
-    refused_.reset();
+    refused_ = RefusedOffers{};
   else
-    refused_ = RefusedOffer{outlook, terms.project, state_.curDate};
+    refused_.offers.push_back(SeenOffer{terms, worth});
   return agreed;
 }
 

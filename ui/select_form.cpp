@@ -55,14 +55,26 @@ QString CloseQuestion(Ask kind) {
   }
 }
 
+QString NoTesterQuestion() {
+  return "Nobody will test this game: none of the testers chosen is free, and an occupied "
+         "tester cannot join it. It keeps all its bugs through its weeks of testing and is "
+         "released with them. Release it untested?";
+}
+
 void SelectForm::reject() {
   if (question_.isEmpty() || ConfirmClosing(this, windowTitle(), question_)) QDialog::reject();
 }
 
 void SelectForm::Ok() {
-  chosen_.clear();
-  for (const QListWidgetItem* item : list_->selectedItems()) chosen_.push_back(list_->row(item));
-  std::sort(chosen_.begin(), chosen_.end());
+  std::vector<int> chosen;
+  for (const QListWidgetItem* item : list_->selectedItems()) chosen.push_back(list_->row(item));
+  std::sort(chosen.begin(), chosen.end());
+  const bool counts = std::any_of(chosen.begin(), chosen.end(), [this](int row) {
+    return !okRows_ || std::find(okRows_->begin(), okRows_->end(), row) != okRows_->end();
+  });
+  if (!counts && !okQuestion_.isEmpty() && !ConfirmClosing(this, windowTitle(), okQuestion_))
+    return;
+  chosen_ = std::move(chosen);
   accept();
 }
 

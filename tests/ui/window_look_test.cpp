@@ -301,11 +301,22 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     terms.circulation = 2147483647;
     ui::PublisherForm form(state, terms);
     Look(&form, "offer");
-    // With what the terms mean beside them, and the offer refused before.
+    // With what the terms mean beside them, and the offers refused before.
     const OfferOutlook outlook{terms.publisherName, terms.price, 0.37, 1234, ""};
-    const OfferOutlook refused{state.Publishers[4].Name, 12, 0.05, std::nullopt,
-                               "no buyer would look at it"};
-    ui::PublisherForm told(state, terms, nullptr, OfferLines(outlook, refused));
+    OfferWorth worth;
+    worth.teamKnown = true;
+    worth.testing.bugsAtEnd = 40;
+    worth.testing.testers = {2, 8};
+    worth.testing.weeks = 5;
+    worth.fewest = 900;
+    worth.assumed = 1234;
+    worth.most = 1500;
+    worth.yearValue = 2147483647;
+    OfferTerms before = terms;
+    before.publisherName = state.Publishers[4].Name;
+    const std::vector<SeenOffer> seen = {{before, OfferWorth{}}, {before, worth}};
+    ui::PublisherForm told(state, terms, nullptr,
+                           OfferLines(terms, outlook, worth, PublishersAsked{6, 4, 0.3}, seen));
     Look(&told, "offer_outlook");
   }
   {
