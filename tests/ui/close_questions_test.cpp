@@ -82,6 +82,50 @@ TEST_F(CloseQuestionsTest, ListsAskBeforeClosingChoosesNobody) {
   }
 }
 
+// OK that chooses nothing gives what closing gives (no team, no exhibition), so it asks the
+// same question; a tester list whose choice holds no free tester asks whether to go untested.
+// No returns to the list; a choice that counts is taken without a question.
+TEST_F(CloseQuestionsTest, OkThatLosesAsksAsClosingDoes) {
+  state.Testers = {"Ann/10/2/50", "Bob/10/0/60", "Cy/10/1/70"};  // Bob alone is free
+  const struct {
+    Ask kind;
+    std::vector<int> first;  // chosen at the first OK
+    const char* says;
+    std::vector<int> then;  // chosen at the second OK
+  } cases[] = {{Ask::kExpoGames, {}, "Skip this exhibition?", {0}},
+               {Ask::kProgrammers, {}, "Leave it without programmers?", {2}},
+               {Ask::kDesigners, {}, "Leave it without designers?", {1, 2}},
+               {Ask::kTesters, {0, 2}, "Nobody will test this game", {0, 1}}};
+  ui::QtFrontend frontend(state);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    CloseQuestionAnswer answer(CloseQuestionAnswer::kNo);
+    int oks = 0;
+    bool stayedOpen = false;
+    OnEveryWindow player([&](QWidget* window) {
+      auto* list = window->findChild<QListWidget*>("List1");
+      auto* ok = window->findChild<QWidget*>("Image1");
+      if (list == nullptr || ok == nullptr) return;
+      list->clearSelection();
+      for (int row : ++oks == 1 ? c.first : c.then) list->item(row)->setSelected(true);
+      QTest::mouseClick(ok, Qt::LeftButton);
+      if (oks == 1) stayedOpen = window->isVisible();
+    });
+    const std::vector<int> rows = frontend.ChooseRows(c.kind, "Choose", {"Ann", "Bob", "Cy"});
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(answer.asked.size(), 1u);
+    EXPECT_TRUE(answer.asked[0].contains(c.says)) << answer.asked[0].toStdString();
+    EXPECT_EQ(rows, c.then);
+  }
+  // Confirmed, OK on nothing chooses nobody.
+  CloseQuestionAnswer yes(CloseQuestionAnswer::kYes);
+  OnEveryWindow player([](QWidget* window) {
+    if (auto* ok = window->findChild<QWidget*>("Image1")) QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  EXPECT_TRUE(frontend.ChooseRows(Ask::kProgrammers, "Choose", {"Ann", "Bob"}).empty());
+  EXPECT_EQ(yes.asked.size(), 1u);
+}
+
 // Escape closes too; a question closed by its title bar counts as No.
 TEST_F(CloseQuestionsTest, EscapeAsksAndAClosedQuestionIsNo) {
   ui::SelectForm form(state, "Select games", {"Alpha", "Beta"});
