@@ -73,6 +73,9 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   auto* disagree = new QPushButton("Disagree", this);
   disagree->setObjectName("Command2");
   disagree->setGeometry(TwipsRect(2400, 2880, 2175, 375));
+  // A window grown by the outlook keeps them below its visible part.
+  for (QPushButton* command : {agree, disagree})
+    if (command->y() < height()) command->move(command->x(), height() + Twips(165));
 
   connect(agreePicture, &PictureButton::clicked, this, &QDialog::accept);
   connect(agree, &QPushButton::clicked, this, &QDialog::accept);

@@ -21,6 +21,7 @@
 #include "ui/select_form.h"
 #include "ui/table_form.h"
 #include "ui/wait_form.h"
+#include "views/magazine_verdicts.h"
 #include "views/offer_lines.h"
 #include "views/staff_week.h"
 
@@ -178,6 +179,7 @@ bool QtFrontend::Offer(const OfferTerms& terms) {
 void QtFrontend::ShowMagazine(std::string_view text) {
   MagazineForm form(Q(MagazineTitle(state_)), DialogParent());
   form.SetText(text);
+  form.SetVerdicts(MagazineVerdicts(text, state_.FirmName));
   form.exec();
 }
 

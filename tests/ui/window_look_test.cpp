@@ -47,6 +47,7 @@
 #include "ui/skill_form.h"
 #include "ui/statistics_form.h"
 #include "ui/wait_form.h"
+#include "views/magazine_verdicts.h"
 #include "views/offer_lines.h"
 
 namespace kbx {
@@ -321,7 +322,13 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   }
   {
     ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
-    form.SetText(state.MagazineText + "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\n");
+    const std::string column = state.MagazineText +
+                               "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\nGenre:Arcade"
+                               "\r\nRating:***\r\nFun.\r\nAnn\r\n\r\n\r\n" +
+                               kLongName + "\r\n(" + state.FirmName +
+                               "/Big Pub)\r\nGenre:War\r\nRating:*****\r\n";
+    form.SetText(column);
+    form.SetVerdicts(MagazineVerdicts(column, state.FirmName));
     Look(&form, "magazine");
   }
   {
