@@ -12,9 +12,10 @@ namespace kbx::ui {
 
 namespace {
 
-// Client area of the window; the "Close" strip runs along its bottom.
-constexpr int kWidth = 4695;
-constexpr int kHeight = 4245;
+// Client area of the window; the "Close" strip runs along its bottom. It is wide and tall
+// enough for a whole review, its verdict at the end included, to show without scrolling.
+constexpr int kWidth = 6600;
+constexpr int kHeight = 6000;
 constexpr int kCloseHeight = 375;
 // Above the column, the month's verdicts: room for three lines.
 constexpr int kVerdictsHeight = 690;

@@ -411,6 +411,32 @@ TEST_P(WindowLookAtFontTest, WindowsWithoutPicturesRead) {
 
 // The projects window's values sit on the form's red, in a single border, as the new-project
 // window's quality does; both windows carry their names.
+// A review in the magazine shows whole, its verdict at the end included, at the window's size:
+// reviews of the shipped phrases for games of every kind, each alone in the column.
+TEST_F(WindowLookTest, AReviewShowsWholeWithItsVerdict) {
+  const std::string header = state.MagazineText;
+  for (int k = 0; k < 24; ++k) {
+    MarketGame g;
+    g.Name = k % 2 ? kLongName : "Pong";
+    g.Developer = static_cast<int16_t>(k % 3);
+    g.Publisher = static_cast<int16_t>(1 + k % kPublisherCount);
+    g.Quality = static_cast<int16_t>(k % 2);
+    g.Tech = static_cast<int16_t>(state.MaxTech * (k % 4) / 3);
+    g.Action = static_cast<float>(k % 3) / 2;
+    g.Strategy = 1 - g.Action;
+    g.BugFactor = static_cast<float>(k % 5) / 4;
+    state.Games.push_back(g);
+    state.MagazineText = header;
+    Review(state, state.GameCount());
+    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
+    form.SetText(state.MagazineText);
+    form.show();
+    QApplication::processEvents();
+    const auto* text = form.findChild<QPlainTextEdit*>("Text1");
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << state.MagazineText;
+  }
+}
+
 TEST_F(WindowLookTest, ProjectValuesSitOnTheRedForm) {
   ui::ProjForm projects(state, ui);
   ui::NewProjForm newProject(state, ui);
