@@ -81,7 +81,9 @@ OfferWorth WorthOfOffer(const GameState& state, const OfferTerms& terms) {
   if (worth.teamKnown)
     worth.release = EstimateRelease(state, p, team.pace, worth.testing.weeks.value_or(0));
   // The bugs expected at release; the buyers of that week meet the technology grown by then.
-  p.Bugs = static_cast<int32_t>(std::lround(std::min(worth.testing.bugsLeft, 2e9)));
+  // With nobody on it the game is taken as it is now.
+  if (worth.teamKnown)
+    p.Bugs = static_cast<int32_t>(std::lround(std::min(worth.testing.bugsLeft, 2e9)));
   if (worth.release) copy.MaxTech = MaxTechForSalesIn(state, worth.release->weeks);
   const int16_t game = ReleaseProject(copy, terms.project);
   if (game == 0) {

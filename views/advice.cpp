@@ -142,7 +142,8 @@ void IdleStaffOf(const GameState& state, AdviceFacts& facts) {
         if (p.Stage == kStageReady || (working && partDone)) {
           team = &onProjects[static_cast<size_t>(m.Project)];
           team->project = p.Name;
-          team->waitsForContract = p.Stage == kStageReady;
+          // Before a contract their part stops at the announcement level.
+          team->waitsForContract = p.Stage != kStageContract;
         }
       }
       if (team != nullptr) ++(programmer ? team->programmers : team->designers);

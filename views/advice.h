@@ -24,7 +24,7 @@ struct IdleTeam {
   std::string project;  // empty: they have no project
   int programmers = 0;
   int designers = 0;
-  bool waitsForContract = false;  // the project is ready for announcement and waits to be signed
+  bool waitsForContract = false;  // their part is done until the project is signed
 };
 
 // A project whose development ends soon with no free tester to beta-test it.

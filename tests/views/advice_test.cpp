@@ -157,6 +157,37 @@ TEST(Advice, ARemarkGoesWithItsCause) {
   EXPECT_EQ(PickAdvice(AdviceFactsOf(state)).kind, AdviceKind::kNothing);
 }
 
+// Staff who make nothing, read off the game as it stands (both seen in a career with the
+// advice saying "Nothing needs you this week").
+TEST(Advice, StaffWhoMakeNothingAreFound) {
+  GameState state = test::SimState();
+  state.CurCash = 1000000;
+  state.Expos[1] = {"Summer Show", 6, 0, 2};
+  const int16_t gem = test::AddProject(state, "Gem", kStageDeveloping, 100, 100);
+  state.Projects[gem].DesDone = 50;  // the design's share before a contract is done
+  test::Hire(state.Programmers, "Pat", 10, 50, gem);
+  test::Hire(state.Designers, "Dana", 10, 50, gem);
+  test::Hire(state.Designers, "Dick", 10, 50, gem);
+  Advice advice = PickAdvice(AdviceFactsOf(state));
+  EXPECT_EQ(advice.text,
+            "2 designers on Gem make nothing until it is signed at an exhibition: put them on "
+            "another project meanwhile.");
+  // All three developers with no project.
+  for (auto* staff : {&state.Programmers, &state.Designers})
+    for (size_t k = 1; k <= staff->size(); ++k) {
+      StaffMember m = DecodeStaff((*staff)[k - 1]);
+      m.Project = 0;
+      ReplaceStaff(*staff, static_cast<int>(k), m);
+    }
+  advice = PickAdvice(AdviceFactsOf(state));
+  EXPECT_EQ(advice.kind, AdviceKind::kProjectWithNobody) << advice.text;  // Gem comes first
+  state.Projects[gem].Stage = kStageReleased;
+  advice = PickAdvice(AdviceFactsOf(state));
+  EXPECT_EQ(advice.text,
+            "1 programmer and 2 designers have no project and make nothing: start one under "
+            "Projects, or put them on one.");
+}
+
 // A remark about a game's price or quality is about the firm's newest game while it is in
 // stock: one line about an old game's price showed for years in a long career.
 TEST(Advice, OnlyTheNewestGameInStockIsRemarkedOn) {
