@@ -62,28 +62,30 @@ OfferWorth WorthOfOffer(const GameState& state, const OfferTerms& terms) {
     worth.note = "the game is not known";
     return worth;
   }
+  // Signed now, it is worked on to its full points from the next turn on.
+  Project underContract = state.Projects[terms.project];
+  if (underContract.Stage == kStageReady || underContract.Stage == kStageDeveloping)
+    underContract.Stage = kStageContract;
+  const TeamFigures team = ProjectTeam(state, terms.project);
+  worth.teamKnown = team.pace.programming > 0 || team.pace.design > 0;
+  worth.testing = PlanTesting(state, underContract, team);
+  if (worth.teamKnown)
+    worth.release =
+        EstimateRelease(state, underContract, team.pace, worth.testing.weeks.value_or(0));
   if (terms.price < 0 || terms.circulation < 0 || !(terms.share >= 0 && terms.share <= 1)) {
     worth.note = "the terms are not possible";
     return worth;
   }
+
   GameState copy = state;
   Project& p = copy.Projects[terms.project];
+  p = underContract;
   p.Publisher = terms.publisher;
   p.Price = terms.price;
   p.ProfitShare = terms.share;
   p.Circulation = terms.circulation;
-  // Signed now, it is worked on to its full points from the next turn on.
-  if (p.Stage == kStageReady || p.Stage == kStageDeveloping) p.Stage = kStageContract;
-
-  const TeamFigures team = ProjectTeam(state, terms.project);
-  worth.teamKnown = team.pace.programming > 0 || team.pace.design > 0;
-  worth.testing = PlanTesting(state, p, team);
-  if (worth.teamKnown)
-    worth.release = EstimateRelease(state, p, team.pace, worth.testing.weeks.value_or(0));
   // The bugs expected at release; the buyers of that week meet the technology grown by then.
-  // With nobody on it the game is taken as it is now.
-  if (worth.teamKnown)
-    p.Bugs = static_cast<int32_t>(std::lround(std::min(worth.testing.bugsLeft, 2e9)));
+  p.Bugs = static_cast<int32_t>(std::lround(std::min(worth.testing.bugsLeft, 2e9)));
   if (worth.release) copy.MaxTech = MaxTechForSalesIn(state, worth.release->weeks);
   const int16_t game = ReleaseProject(copy, terms.project);
   if (game == 0) {

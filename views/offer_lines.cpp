@@ -27,11 +27,13 @@ std::string AskedLine(const PublishersAsked& asked) {
 }
 
 std::string TestingLine(const OfferWorth& worth) {
-  if (!worth.teamKnown)
-    return "Nobody works on the game yet: its bugs and release date cannot be estimated, so "
-           "it is taken as it is now.";
   const TestingPlan& t = worth.testing;
-  std::string line = "Assumed: about " + Bugs(t.bugsAtEnd) + " when development ends";
+  // Nobody on the game: no more bugs are made, and no date is known.
+  std::string line = worth.teamKnown
+                         ? "Assumed: about " + Bugs(t.bugsAtEnd) + " when development ends"
+                         : "Nobody works on the game yet, so its release date "
+                           "cannot be estimated. Assumed: its " +
+                               Bugs(t.bugsAtEnd) + " of now";
   if (t.weeks && *t.weeks == 0) {
     line += ", no testing needed";
   } else if (t.weeks) {

@@ -68,6 +68,7 @@ TEST(OfferLines, TheLastPublisherAndWhatCannotBeEstimated) {
   const OfferTerms terms = Terms("Pub10", 10, 1000, 30, 0.4f, 3000);
   const OfferOutlook offer{"Pub10", 30, 0.4, 12, ""};
   OfferWorth unknown;
+  unknown.testing.weeks = 0;
   unknown.note = "the terms are not possible";
   const std::vector<std::string> lines =
       OfferLines(terms, offer, unknown, PublishersAsked{10, 0, 0.5}, {});
@@ -75,7 +76,9 @@ TEST(OfferLines, TheLastPublisherAndWhatCannotBeEstimated) {
   EXPECT_EQ(lines[0],
             "Publisher 10 of the 10 asked in turn: the last one. Refusing ends this exhibition "
             "for this game.");
-  EXPECT_NE(lines[2].find("Nobody works on the game yet"), std::string::npos);
+  EXPECT_EQ(lines[2],
+            "Nobody works on the game yet, so its release date cannot be estimated. Assumed: "
+            "its 0 bugs of now, no testing needed.");
   EXPECT_EQ(lines[3], "Copies a week at release: cannot estimate (the terms are not possible).");
   EXPECT_EQ(lines[4], "Worth: cannot estimate.");
 
