@@ -80,6 +80,13 @@ QString CloseQuestion(Ask kind) {
   }
 }
 
+QString OkQuestion(Ask kind) {
+  QString question = CloseQuestion(kind);
+  question.replace("Closing this list",
+                   kind == Ask::kExpoGames ? "Choosing no game" : "Choosing nobody");
+  return question;
+}
+
 QString NoTesterQuestion() {
   return "Nobody will test this game: none of the testers chosen is free, and an occupied "
          "tester cannot join it. It keeps all its bugs through its weeks of testing and is "

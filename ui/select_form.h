@@ -57,6 +57,9 @@ class SelectForm : public QDialog {
 // at this exhibition, a project or a beta-test left without its team.
 QString CloseQuestion(Ask kind);
 
+// What OK with nothing chosen asks: the question of closing, for the same loss.
+QString OkQuestion(Ask kind);
+
 // What OK asks in the tester list when none of the testers chosen is free.
 QString NoTesterQuestion();
 

@@ -29,6 +29,8 @@ std::vector<std::string> ProjectDateLines(const GameState& state, int16_t projec
     const std::optional<int16_t> weeks = dates.testing.weeks;
     if (weeks && *weeks > 0)
       end += " after " + WeeksText(*weeks) + " of testing, as the help recommends";
+    else if (!weeks)
+      end += ", untested";
     lines.push_back(end);
   }
   if (dates.testing.testers.testers == 0)

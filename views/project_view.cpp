@@ -91,6 +91,13 @@ void ReleaseTeam(GameState& state, int mode, int16_t project) {
   }
 }
 
+bool TakeWasOnProjectMark(std::string& row) {
+  const std::string_view mark = kWasOnProject;
+  if (!row.ends_with(mark)) return false;
+  row.erase(row.size() - mark.size());
+  return true;
+}
+
 std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project) {
   std::vector<bool> members;
   if (mode != kSelectProgrammers && mode != kSelectDesigners) return members;

@@ -58,6 +58,9 @@ void ReleaseTeam(GameState& state, int mode, int16_t project);
 // The mark of a member who worked on the project until its team list opened.
 inline constexpr char kWasOnProject[] = " (was on this project)";
 
+// Takes kWasOnProject off the end of a team list's row; true when it was there.
+bool TakeWasOnProjectMark(std::string& row);
+
 // Whether each member of the staff of `mode` (1 programmers, 2 designers) works on `project`.
 std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project);
 

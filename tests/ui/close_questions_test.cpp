@@ -19,6 +19,7 @@
 #include "ui/qt_frontend.h"
 #include "ui/select_form.h"
 #include "ui/skill_form.h"
+#include "views/project_view.h"
 
 namespace kbx {
 namespace {
@@ -92,9 +93,9 @@ TEST_F(CloseQuestionsTest, OkThatLosesAsksAsClosingDoes) {
     std::vector<int> first;  // chosen at the first OK
     const char* says;
     std::vector<int> then;  // chosen at the second OK
-  } cases[] = {{Ask::kExpoGames, {}, "Skip this exhibition?", {0}},
+  } cases[] = {{Ask::kExpoGames, {}, "Choosing no game shows none of your games", {0}},
                {Ask::kProgrammers, {}, "Leave it without programmers?", {2}},
-               {Ask::kDesigners, {}, "Leave it without designers?", {1, 2}},
+               {Ask::kDesigners, {}, "Choosing nobody puts no designer on the project", {1, 2}},
                {Ask::kTesters, {0, 2}, "Nobody will test this game", {0, 1}}};
   ui::QtFrontend frontend(state);
   for (const auto& c : cases) {
@@ -124,6 +125,32 @@ TEST_F(CloseQuestionsTest, OkThatLosesAsksAsClosingDoes) {
   });
   EXPECT_TRUE(frontend.ChooseRows(Ask::kProgrammers, "Choose", {"Ann", "Bob"}).empty());
   EXPECT_EQ(yes.asked.size(), 1u);
+}
+
+// A member freed from the project when its team list opened is marked in his note, where the
+// mark has room; his row keeps his name.
+TEST_F(CloseQuestionsTest, TheFormerTeamIsMarkedInTheReopenedList) {
+  state.Programmers = {"Ann/10/0/50", "Bob/10/0/60"};
+  ui::QtFrontend frontend(state);
+  QStringList names;
+  QStringList notes;
+  OnEveryWindow player([&](QWidget* window) {
+    auto* list = window->findChild<QListWidget*>("List1");
+    auto* column = window->findChild<QListWidget*>("lstLastWeek");
+    if (list == nullptr || column == nullptr) return;
+    for (int row = 0; row < list->count(); ++row) {
+      names << list->item(row)->text();
+      notes << column->item(row)->text();
+    }
+    list->item(0)->setSelected(true);
+    QTest::mouseClick(window->findChild<QWidget*>("Image1"), Qt::LeftButton);
+  });
+  frontend.ChooseRows(Ask::kProgrammers, "Choose programmers...",
+                      {std::string("Ann") + kWasOnProject, "Bob"});
+  EXPECT_EQ(names, (QStringList{"Ann", "Bob"}));
+  ASSERT_EQ(notes.size(), 2);
+  EXPECT_TRUE(notes[0].startsWith("was on this project; ")) << notes[0].toStdString();
+  EXPECT_FALSE(notes[1].contains("was on this project"));
 }
 
 // Escape closes too; a question closed by its title bar counts as No.
