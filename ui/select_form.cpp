@@ -88,9 +88,9 @@ QString OkQuestion(Ask kind) {
 }
 
 QString NoTesterQuestion() {
-  return "Nobody will test this game: none of the testers chosen is free, and an occupied "
-         "tester cannot join it. It keeps all its bugs through its weeks of testing and is "
-         "released with them. Release it untested?";
+  return "Nobody will test this game: no free tester is chosen, and an occupied tester cannot "
+         "join it. It keeps all its bugs through its weeks of testing and is released with "
+         "them. Release it untested?";
 }
 
 void SelectForm::reject() {
