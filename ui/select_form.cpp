@@ -1,8 +1,6 @@
 #include "ui/select_form.h"
 
 #include <QListWidget>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "ui/close_question.h"
@@ -15,27 +13,6 @@ namespace kbx::ui {
 namespace {
 constexpr int kNoteWidth = 2400;
 
-// A row looks chosen only when it is: the keyboard's current row that is not chosen gets a
-// dotted outline, never the filled look some styles give it, which a player takes for a
-// selection.
-class ChoiceDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem plain(option);
-    const bool cursor =
-        (option.state & QStyle::State_HasFocus) && !(option.state & QStyle::State_Selected);
-    if (cursor) plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
-    if (!cursor) return;
-    painter->save();
-    painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
-    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-    painter->restore();
-  }
-};
 }  // namespace
 
 SelectForm::SelectForm(const GameState& state, const QString& caption,
@@ -51,7 +28,6 @@ SelectForm::SelectForm(const GameState& state, const QString& caption,
   list_->setGeometry(TwipsRect(120, 0, 2775, 3570));
   // Each click toggles its row.
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
-  list_->setItemDelegate(new ChoiceDelegate(list_));
   list_->viewport()->setCursor(GameCursor());
   FillList(list_, rows);
   if (noted) AddNoteColumn(list_, "lstLastWeek", kNoteWidth, notes, kLastWeekTip);
