@@ -10,6 +10,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/project_outlook.h"
 
 namespace kbx {
 
@@ -27,5 +28,40 @@ struct OfferOutlook {
 // The offer's outlook: the project released at once under `terms` (its bugs as they are now,
 // kAssumedRating stars) into a copy of the market, and the coming week's buyers played there.
 OfferOutlook ForecastOffer(const GameState& state, const OfferTerms& terms);
+
+// The stars the range of the worth runs between.
+inline constexpr int16_t kFewestStars = 2;
+inline constexpr int16_t kMostStars = 4;
+// A year of sales: twelve months of four weeks.
+inline constexpr int32_t kWeeksOfAYear = 48;
+
+// What an offer is worth: the game signed under `terms`, worked by its team to the end of
+// development, beta-tested for the weeks the help recommends by the firm's free testers, and
+// released into a copy of today's market with the technology of that week; the copies a week
+// its buyers would take at 2, 3 and 4 stars, and the money the offer brings in its first year
+// at the 3-star rate.
+struct OfferWorth {
+  TestingPlan testing;
+  bool teamKnown = false;                  // someone works on the game
+  std::optional<ReleaseEstimate> release;  // nullopt: nobody works on it, or no date
+  // Copies a week at kFewestStars, kAssumedRating and kMostStars; nullopt: cannot estimate.
+  std::optional<int32_t> fewest;
+  std::optional<int32_t> assumed;
+  std::optional<int32_t> most;
+  std::string note;  // why the copies cannot be estimated
+  // The advance and the firm's share of a year's copies at the 3-star rate (no more than
+  // the circulation); nullopt when a term makes it impossible to work out.
+  std::optional<int64_t> yearValue;
+};
+OfferWorth WorthOfOffer(const GameState& state, const OfferTerms& terms);
+
+// Where the asking stands at an offer: publishers 1 to 10 are asked in turn, each makes an
+// offer with the same chance.
+struct PublishersAsked {
+  int16_t asking = 0;      // this offer's publisher, 1 to 10
+  int16_t stillToAsk = 0;  // publishers after him
+  double chance = 0;       // that each of them makes an offer, 0 to 1
+};
+PublishersAsked PublishersStillToAsk(const GameState& state, const OfferTerms& terms);
 
 }  // namespace kbx

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -196,7 +198,34 @@ QListWidget* AddNoteColumn(QListWidget* list, const char* objectName, int width,
   return column;
 }
 
+namespace {
+
+// A row looks chosen only when it is: the keyboard's current row that is not chosen gets a
+// dotted outline, never the filled look some styles give it, which a player takes for a
+// selection.
+class ChoiceDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem plain(option);
+    const bool cursor =
+        (option.state & QStyle::State_HasFocus) && !(option.state & QStyle::State_Selected);
+    if (cursor) plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (!cursor) return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+}  // namespace
+
 void FillList(QListWidget* list, const std::vector<std::string>& rows) {
+  if (dynamic_cast<ChoiceDelegate*>(list->itemDelegate()) == nullptr)
+    list->setItemDelegate(new ChoiceDelegate(list));
   static const QString kMark = QStringLiteral(" (Occupied)");
   list->clear();
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -62,6 +62,7 @@ QListWidget* AddNoteColumn(QListWidget* list, const char* objectName, int width,
 
 // Fills `list` with `rows`. A row too wide for the list gives up the end of its name, never
 // its " (Occupied)" mark, and shows whole as its tooltip; the list never scrolls sideways.
+// Only a chosen row looks chosen: the keyboard's current row gets a dotted outline.
 void FillList(QListWidget* list, const std::vector<std::string>& rows);
 
 // The custom pointer of clickable pictures and value labels: a pointing hand.

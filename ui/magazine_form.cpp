@@ -12,16 +12,23 @@ namespace kbx::ui {
 
 namespace {
 
-// Client area of the window; the "Close" strip runs along its bottom.
-constexpr int kWidth = 4695;
-constexpr int kHeight = 4245;
+// Client area of the window; the "Close" strip runs along its bottom. It is wide and tall
+// enough for a whole review, its verdict at the end included, to show without scrolling.
+constexpr int kWidth = 6600;
+constexpr int kHeight = 6000;
 constexpr int kCloseHeight = 375;
+// Above the column, the month's verdicts: room for three lines.
+constexpr int kVerdictsHeight = 690;
 
 }  // namespace
 
 MagazineForm::MagazineForm(const QString& title, QWidget* parent) : QDialog(parent) {
   setObjectName("frmMagazines");
-  MakeRedDialog(this, kWidth, kHeight, title + " - Game Reviews");
+  MakeRedDialog(this, kWidth, kVerdictsHeight + kHeight, title + " - Game Reviews");
+
+  verdicts_ = AddLabel(this, "lblVerdicts", QString(), 60, 30, kWidth - 120, kVerdictsHeight - 60);
+  verdicts_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  verdicts_->setWordWrap(true);
 
   text_ = new QPlainTextEdit("(click to close)", this);
   text_->setObjectName("Text1");
@@ -29,13 +36,14 @@ MagazineForm::MagazineForm(const QString& title, QWidget* parent) : QDialog(pare
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  text_->setGeometry(TwipsRect(0, 0, kWidth, kHeight - kCloseHeight));
+  text_->setGeometry(TwipsRect(0, kVerdictsHeight, kWidth, kHeight - kCloseHeight));
   QPalette palette = text_->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   text_->setPalette(palette);
 
-  close_ = AddLabel(this, "Label1", "Close", 0, kHeight - kCloseHeight, kWidth, kCloseHeight);
+  close_ = AddLabel(this, "Label1", "Close", 0, kVerdictsHeight + kHeight - kCloseHeight, kWidth,
+                    kCloseHeight);
   close_->setAlignment(Qt::AlignCenter);
   close_->setAutoFillBackground(true);
   palette = close_->palette();
@@ -44,6 +52,11 @@ MagazineForm::MagazineForm(const QString& title, QWidget* parent) : QDialog(pare
   close_->setPalette(palette);
   close_->setCursor(GameCursor());
   close_->installEventFilter(this);
+}
+
+void MagazineForm::SetVerdicts(std::string_view verdicts) {
+  verdicts_->setText(Q(verdicts));
+  verdicts_->setToolTip(Q(verdicts));
 }
 
 void MagazineForm::SetText(std::string_view text) {

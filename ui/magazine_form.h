@@ -18,6 +18,8 @@ class MagazineForm : public QDialog {
 
   // Fills Text1 with the column (its CR LF line ends become plain line breaks).
   void SetText(std::string_view text);
+  // The line of verdicts above the column (see MagazineVerdicts).
+  void SetVerdicts(std::string_view verdicts);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +28,7 @@ class MagazineForm : public QDialog {
  private:
   QPlainTextEdit* text_ = nullptr;
   QLabel* close_ = nullptr;
+  QLabel* verdicts_ = nullptr;
 };
 
 }  // namespace kbx::ui

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "core/numbers.h"
 #include "core/random_word.h"
@@ -14,6 +15,7 @@
 #include "ui/twips.h"
 #include "views/new_project_marks.h"
 #include "views/project_view.h"
+#include "views/tech_level_box.h"
 
 namespace kbx::ui {
 
@@ -30,8 +32,8 @@ QLineEdit* AddBox(QWidget* parent, const char* objectName, std::string_view text
 
 double ValueOf(const QLineEdit* box) { return Val(box->text().toStdString()); }
 
-// The marks' lines wrap in the narrow window: room for six lines.
-constexpr int kMarksHeight = 1560;
+// The marks' lines wrap in the narrow window: room for nine lines.
+constexpr int kMarksHeight = 2280;
 
 }  // namespace
 
@@ -109,7 +111,8 @@ NewProjectInput NewProjForm::Input() const {
   NewProjectInput input;
   input.shares = shares_;
   input.quality = ValueOf(txtQual_);
-  input.tech = ValueOf(txtTech_);
+  // A value still being typed below the minimum counts as the minimum; OK refuses it.
+  input.tech = std::max(ValueOf(txtTech_), static_cast<double>(t0_));
   input.name = txtName_->text().toStdString();
   input.compatible = chkCompartible_->isChecked();
   return input;
@@ -136,7 +139,7 @@ void NewProjForm::QualityEdited() {
 }
 
 void NewProjForm::TechEdited() {
-  Settle(txtTech_, TechBoxRest(txtTech_->text().toStdString(), t0_));
+  Settle(txtTech_, TechBoxWhileTyping(txtTech_->text().toStdString(), t0_));
   CalcPoints();
 }
 
@@ -148,13 +151,19 @@ void NewProjForm::CalcPoints() {
 }
 
 void NewProjForm::ShowMarks() {
-  const NewProjectMarks marks = MarksOfNewProject(state_, Input(), 0, rival_);
+  const NewProjectMarks marks = MarksOfNewProject(state_, Input(), std::nullopt, rival_);
   QStringList lines;
-  for (const std::string& line : NewProjectMarkLines(marks, 0)) lines << Q(line);
+  if (const auto below = TechBelowMinimum(ValueOf(txtTech_), t0_)) lines << Q(*below);
+  for (const std::string& line : NewProjectMarkLines(marks)) lines << Q(line);
   lblMarks_->setText(lines.join('\n'));
 }
 
 void NewProjForm::Ok() {
+  if (const auto below = TechBelowMinimum(ValueOf(txtTech_), t0_)) {
+    frontend_.Message(*below, kNewProjectErrorTitle, Icon::kWarning);
+    txtTech_->setFocus();
+    return;
+  }
   const NewProjectResult result = CreateProject(state_, Input());
   if (!result.refusal.empty()) {
     frontend_.Message(result.refusal, kNewProjectErrorTitle, Icon::kWarning);

@@ -10,9 +10,15 @@
 #include "ui/new_proj_form.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/project_dates.h"
 #include "views/project_view.h"
 
 namespace kbx::ui {
+
+namespace {
+// Room below the list for three lines of the project's dates.
+constexpr int kDatesHeight = 780;
+}  // namespace
 
 ProgressBox::ProgressBox(QWidget* parent, const char* objectName, int left, int top, int width,
                          int height)
@@ -44,7 +50,8 @@ void ProgressBox::paintEvent(QPaintEvent* event) {
 ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
   setObjectName("ProjForm");
-  MakeRedDialog(this, 8745, 3330, "Projects");
+  // The window, grown below the list by the project's dates.
+  MakeRedDialog(this, 8745, 3330 + kDatesHeight, "Projects");
 
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
@@ -67,6 +74,9 @@ ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   lblTech_ = AddRedValueLabel(this, "lblTech", 7560, 2160, 1095, 255);
   AddLabel(this, "Label6", "Genre:", 3360, 2520, 615, 255);
   lblGenre_ = AddRedValueLabel(this, "lblGenre", 4080, 2520, 4575, 255);
+  lblDates_ = AddLabel(this, "lblDates", QString(), 120, 3300, 8505, kDatesHeight - 60);
+  lblDates_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblDates_->setWordWrap(true);
 
   auto* selectPrg = new PictureButton(this, "Image1", "Select Programmers", 7080, 0, 1575, 975);
   selectPrg->LoadPicture(state, "BPrSelPrg");
@@ -126,9 +136,17 @@ void ProjForm::ShowProject(int row) {
   SetFittedText(lblTech_, Q(TechText(state_, project)));
   SetFittedText(lblGenre_, Q(GenreText(project)));
   SetFittedText(lblIzd_, Q(PublisherText(state_, project)));
+  QStringList dates;
+  for (const std::string& line : ProjectDateLines(state_, p)) dates << Q(line);
+  lblDates_->setText(dates.join('\n'));
 }
 
-void ProjForm::SelectTeam(int mode) { kbx::SelectTeam(state_, frontend_, mode, curProject_); }
+void ProjForm::SelectTeam(int mode) {
+  kbx::SelectTeam(state_, frontend_, mode, curProject_);
+  // Its dates change with its team.
+  for (int row = 0; row < list_->count(); ++row)
+    if (ProjectOfRow(state_, row) == curProject_) ShowProject(row);
+}
 
 void ProjForm::NewProject() {
   {

@@ -58,6 +58,7 @@ class ProjForm : public QDialog {
   QLabel* lblQuality_ = nullptr;
   QLabel* lblTech_ = nullptr;
   QLabel* lblGenre_ = nullptr;
+  QLabel* lblDates_ = nullptr;  // its dates with its team, and a missing tester
 };
 
 }  // namespace kbx::ui

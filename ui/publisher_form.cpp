@@ -13,21 +13,28 @@ namespace kbx::ui {
 
 namespace {
 constexpr int kDesignWidth = 4680;
-constexpr int kOutlookWidth = 4200;
+constexpr int kDesignHeight = 2715;
+constexpr int kOutlookWidth = 5400;
 }  // namespace
 
 PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QWidget* parent,
                              const std::vector<std::string>& outlook)
     : QDialog(parent) {
-  MakeRedDialog(this, kDesignWidth + (outlook.empty() ? 0 : kOutlookWidth), 2715,
+  MakeRedDialog(this, kDesignWidth + (outlook.empty() ? 0 : kOutlookWidth), kDesignHeight,
                 Q(terms.publisherName));
   if (!outlook.empty()) {
     QStringList lines;
     for (const std::string& line : outlook) lines << Q(line);
     QLabel* panel = AddLabel(this, "lblOutlook", lines.join(QChar('\n')), kDesignWidth, 120,
-                             kOutlookWidth - 120, 2475);
+                             kOutlookWidth - 120, kDesignHeight - 240);
     panel->setWordWrap(true);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The window grows downwards until every line of the panel shows.
+    const int needed = panel->heightForWidth(panel->width());
+    if (needed > panel->height()) {
+      panel->resize(panel->width(), needed);
+      setFixedSize(width(), panel->y() + needed + Twips(120));
+    }
   }
 
   auto* frame = new QGroupBox("Information", this);
@@ -66,6 +73,9 @@ PublisherForm::PublisherForm(const GameState& state, const OfferTerms& terms, QW
   auto* disagree = new QPushButton("Disagree", this);
   disagree->setObjectName("Command2");
   disagree->setGeometry(TwipsRect(2400, 2880, 2175, 375));
+  // A window grown by the outlook keeps them below its visible part.
+  for (QPushButton* command : {agree, disagree})
+    if (command->y() < height()) command->move(command->x(), height() + Twips(165));
 
   connect(agreePicture, &PictureButton::clicked, this, &QDialog::accept);
   connect(agree, &QPushButton::clicked, this, &QDialog::accept);

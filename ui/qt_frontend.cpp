@@ -21,7 +21,9 @@
 #include "ui/select_form.h"
 #include "ui/table_form.h"
 #include "ui/wait_form.h"
+#include "views/magazine_verdicts.h"
 #include "views/offer_lines.h"
+#include "views/project_view.h"
 #include "views/staff_week.h"
 
 namespace kbx::ui {
@@ -140,11 +142,22 @@ std::vector<int> QtFrontend::ChooseRows(Ask kind, std::string_view caption,
                                         const std::vector<std::string>& rows) {
   // The list gives no rows unless the player pressed its OK.
   // A team is chosen knowing what each member did last week.
+  // The mark of a member who was on the project moves to his note, where it has room.
+  std::vector<std::string> shown = rows;
   std::vector<std::string> notes;
   if (const int mode = SelectionModeOf(kind); mode != 0)
-    for (size_t i = 0; i < rows.size(); ++i) notes.push_back(LastWeekText(state_, mode, i));
-  SelectForm form(state_, Q(caption), rows, DialogParent(), notes);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const bool wasOn = TakeWasOnProjectMark(shown[i]);
+      notes.push_back((wasOn ? "was on this project; " : "") + LastWeekText(state_, mode, i));
+    }
+  SelectForm form(state_, Q(caption), shown, DialogParent(), notes);
   form.SetCloseQuestion(CloseQuestion(kind));
+  // OK that leaves a project without its team or tester, or shows no game, asks as closing
+  // does; only a free tester can join a game in testing.
+  if (kind == Ask::kTesters)
+    form.SetOkQuestion(NoTesterQuestion(), FreeRows(state_, kSelectTesters));
+  else
+    form.SetOkQuestion(OkQuestion(kind));
   form.exec();
   return form.ChosenRows();
 }
@@ -155,22 +168,24 @@ void QtFrontend::ShowTable(const Table& table) {
 }
 
 bool QtFrontend::Offer(const OfferTerms& terms) {
-  const OfferOutlook outlook = ForecastOffer(state_, terms);
-  std::optional<OfferOutlook> before;
-  if (refused_ && refused_->project == terms.project && SameDate(refused_->week, state_.curDate))
-    before = refused_->outlook;
-  PublisherForm form(state_, terms, DialogParent(), OfferLines(outlook, before));
+  if (refused_.project != terms.project || !SameDate(refused_.week, state_.curDate))
+    refused_ = RefusedOffers{terms.project, state_.curDate, {}};
+  const OfferWorth worth = WorthOfOffer(state_, terms);
+  PublisherForm form(state_, terms, DialogParent(),
+                     OfferLines(terms, ForecastOffer(state_, terms), worth,
+                                PublishersStillToAsk(state_, terms), refused_.offers));
   const bool agreed = form.exec() == QDialog::Accepted;
   if (agreed)
-    refused_.reset();
+    refused_ = RefusedOffers{};
   else
-    refused_ = RefusedOffer{outlook, terms.project, state_.curDate};
+    refused_.offers.push_back(SeenOffer{terms, worth});
   return agreed;
 }
 
 void QtFrontend::ShowMagazine(std::string_view text) {
   MagazineForm form(Q(MagazineTitle(state_)), DialogParent());
   form.SetText(text);
+  form.SetVerdicts(MagazineVerdicts(text, state_.FirmName));
   form.exec();
 }
 

@@ -8,6 +8,7 @@
 #include "core/frontend.h"
 #include "core/game_state.h"
 #include "sim/offer_outlook.h"
+#include "views/offer_lines.h"
 
 class QWidget;
 
@@ -47,14 +48,14 @@ class QtFrontend : public Frontend {
   QWidget* DialogParent() const;
 
   GameState& state_;
-  // The outlook of the offer refused last, shown beside the next offer for the same game in
-  // the same week: a refused offer is gone, but the player may want to compare.
-  struct RefusedOffer {
-    OfferOutlook outlook;
+  // The offers refused for a game at this week's exhibition, shown beside the next offer for
+  // it: a refused offer is gone, but the player may want to compare.
+  struct RefusedOffers {
     int16_t project = 0;
     CurDate week;
+    std::vector<SeenOffer> offers;
   };
-  std::optional<RefusedOffer> refused_;
+  RefusedOffers refused_;
   QPointer<MainForm> main_;
   std::unique_ptr<WaitForm> wait_;
   int waitDepth_ = 0;

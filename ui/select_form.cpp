@@ -12,6 +12,7 @@ namespace kbx::ui {
 
 namespace {
 constexpr int kNoteWidth = 2400;
+
 }  // namespace
 
 SelectForm::SelectForm(const GameState& state, const QString& caption,
@@ -55,14 +56,33 @@ QString CloseQuestion(Ask kind) {
   }
 }
 
+QString OkQuestion(Ask kind) {
+  QString question = CloseQuestion(kind);
+  question.replace("Closing this list",
+                   kind == Ask::kExpoGames ? "Choosing no game" : "Choosing nobody");
+  return question;
+}
+
+QString NoTesterQuestion() {
+  return "Nobody will test this game: no free tester is chosen, and an occupied tester cannot "
+         "join it. It keeps all its bugs through its weeks of testing and is released with "
+         "them. Release it untested?";
+}
+
 void SelectForm::reject() {
   if (question_.isEmpty() || ConfirmClosing(this, windowTitle(), question_)) QDialog::reject();
 }
 
 void SelectForm::Ok() {
-  chosen_.clear();
-  for (const QListWidgetItem* item : list_->selectedItems()) chosen_.push_back(list_->row(item));
-  std::sort(chosen_.begin(), chosen_.end());
+  std::vector<int> chosen;
+  for (const QListWidgetItem* item : list_->selectedItems()) chosen.push_back(list_->row(item));
+  std::sort(chosen.begin(), chosen.end());
+  const bool counts = std::any_of(chosen.begin(), chosen.end(), [this](int row) {
+    return !okRows_ || std::find(okRows_->begin(), okRows_->end(), row) != okRows_->end();
+  });
+  if (!counts && !okQuestion_.isEmpty() && !ConfirmClosing(this, windowTitle(), okQuestion_))
+    return;
+  chosen_ = std::move(chosen);
   accept();
 }
 

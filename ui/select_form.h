@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ class SelectForm : public QDialog {
   // the list first asks `question` (see CloseQuestion); an empty question closes at once.
   void SetCloseQuestion(const QString& question) { question_ = question; }
 
+  // OK that chooses none of `rows` (0-based; nullopt: any of the list's rows) gives the same
+  // answer as closing the list, so it asks `question` first; an empty question never asks.
+  void SetOkQuestion(const QString& question,
+                     const std::optional<std::vector<int>>& rows = std::nullopt) {
+    okQuestion_ = question;
+    okRows_ = rows;
+  }
+
  public slots:
   void reject() override;
 
@@ -40,10 +49,18 @@ class SelectForm : public QDialog {
   QListWidget* list_ = nullptr;
   std::vector<int> chosen_;
   QString question_;
+  QString okQuestion_;
+  std::optional<std::vector<int>> okRows_;
 };
 
 // What closing the list of `kind` costs the player, asked before it closes: games not shown
 // at this exhibition, a project or a beta-test left without its team.
 QString CloseQuestion(Ask kind);
+
+// What OK with nothing chosen asks: the question of closing, for the same loss.
+QString OkQuestion(Ask kind);
+
+// What OK asks in the tester list when none of the testers chosen is free.
+QString NoTesterQuestion();
 
 }  // namespace kbx::ui

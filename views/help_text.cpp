@@ -65,7 +65,7 @@ std::string ProjectHelp(const GameState& state) {
        Decimal(perPercent) +
        " programming points now (the best technology grows every week, and with it what a "
        "percent is worth).</li>";
-  h += "<li><b>Make engine compartible with future projects</b>: the project needs the "
+  h += "<li><b>Make engine compatible with future projects</b>: the project needs the "
        "programming points of its technology twice. In return, when its development is "
        "finished your firm's own technology rises to the game's: later projects get that "
        "technology without paying points for it, as the lowest Tech Level they can choose. "

@@ -1,5 +1,6 @@
 #include "views/new_project_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +28,7 @@ std::optional<Project> ProjectAsDesigned(const GameState& state, const NewProjec
 }  // namespace
 
 NewProjectMarks MarksOfNewProject(const GameState& state, const NewProjectInput& input,
-                                  int16_t betaWeeks, int16_t rivalGame) {
+                                  std::optional<int16_t> betaWeeks, int16_t rivalGame) {
   NewProjectMarks marks;
   marks.quality = FindQualityMark(state, input.quality);
   if (rivalGame >= 1 && rivalGame <= state.GameCount())
@@ -36,14 +37,21 @@ NewProjectMarks MarksOfNewProject(const GameState& state, const NewProjectInput&
   if (!project) return marks;
   const int16_t tech = Clamp16(project->Tech);
   marks.techShareNow = TechnologyPassShare(tech, state.MaxTech);
-  marks.release = EstimateRelease(state, *project, PaceOf(state, 0), betaWeeks);
+  // The team chosen after OK can only be the staff working on no other project.
+  const TeamFigures team = FreeTeam(state);
+  const TestingPlan testing = PlanTesting(state, *project, team);
+  marks.freeTesters = testing.testers.testers;
+  marks.recommendedTesting = !betaWeeks.has_value();
+  marks.betaWeeks = std::max<int16_t>(betaWeeks.value_or(testing.weeks.value_or(0)), 0);
+  marks.developmentEnds = EstimateRelease(state, *project, team.pace, 0);
+  marks.release = EstimateRelease(state, *project, team.pace, marks.betaWeeks);
   if (marks.release)
     marks.techShareAtRelease =
         TechnologyPassShare(tech, MaxTechForSalesIn(state, marks.release->weeks));
   return marks;
 }
 
-std::vector<std::string> NewProjectMarkLines(const NewProjectMarks& marks, int16_t betaWeeks) {
+std::vector<std::string> NewProjectMarkLines(const NewProjectMarks& marks) {
   std::vector<std::string> lines;
   const QualityMark& q = marks.quality;
   if (!q.quality) {
@@ -66,17 +74,29 @@ std::vector<std::string> NewProjectMarkLines(const NewProjectMarks& marks, int16
       "Technology test: passes " + PercentText(*marks.techShareNow) + " of buyers now";
   if (marks.rivalTechShareNow) now += " (best rival " + PercentText(*marks.rivalTechShareNow) + ")";
   lines.push_back(now);
-  if (!marks.release || !marks.techShareAtRelease) {
-    lines.push_back("At release: cannot estimate (no staff, or no exhibition date)");
-  } else {
-    const ReleaseEstimate& r = *marks.release;
-    std::string at = "At release, about " + DateText(r.date) + " (in " + std::to_string(r.weeks) +
-                     " weeks with the whole staff";
-    if (r.exhibition) at += ", signed at " + r.exhibition->name;
-    if (betaWeeks > 0) at += ", " + std::to_string(betaWeeks) + " weeks of testing";
-    at += "): " + PercentText(*marks.techShareAtRelease);
-    lines.push_back(at);
+  if (!marks.developmentEnds || !marks.release || !marks.techShareAtRelease) {
+    lines.push_back(
+        "Dates: cannot estimate (no free programmers and designers, or no exhibition date)");
+    return lines;
   }
+  const ReleaseEstimate& end = *marks.developmentEnds;
+  std::string dev = "With all free programmers and designers: development ends about " +
+                    DateText(end.date) + " (in " + WeeksText(end.weeks);
+  if (end.exhibition) dev += ", signed at " + end.exhibition->name;
+  lines.push_back(dev + ")");
+  const ReleaseEstimate& r = *marks.release;
+  std::string out = "Released about " + DateText(r.date) + " (in " + WeeksText(r.weeks) + ", ";
+  if (marks.betaWeeks == 0)
+    out += "untested";
+  else
+    out += "after " + WeeksText(marks.betaWeeks) + " of testing";
+  if (marks.recommendedTesting)
+    out += marks.freeTesters == 0
+               ? ", no free tester"
+               : ", as the help recommends for your " + std::to_string(marks.freeTesters) +
+                     (marks.freeTesters == 1 ? " free tester" : " free testers");
+  out += "): its technology passes " + PercentText(*marks.techShareAtRelease) + " of buyers then";
+  lines.push_back(out);
   return lines;
 }
 

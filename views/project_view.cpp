@@ -91,14 +91,36 @@ void ReleaseTeam(GameState& state, int mode, int16_t project) {
   }
 }
 
+bool TakeWasOnProjectMark(std::string& row) {
+  const std::string_view mark = kWasOnProject;
+  if (!row.ends_with(mark)) return false;
+  row.erase(row.size() - mark.size());
+  return true;
+}
+
+std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project) {
+  std::vector<bool> members;
+  if (mode != kSelectProgrammers && mode != kSelectDesigners) return members;
+  const std::vector<std::string>& staff =
+      mode == kSelectDesigners ? state.Designers : state.Programmers;
+  for (const std::string& text : staff)
+    members.push_back(project != 0 && DecodeStaff(text).Project == project);
+  return members;
+}
+
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project) {
   if (project < 0 || project > state.ProjCount()) return false;
   if (state.Projects[project].Stage == kStageTesting) return false;
+  // The team is freed before the list opens; its members are marked in the list.
+  const std::vector<bool> wasOn = TeamMembers(state, mode, project);
   ReleaseTeam(state, mode, project);
+  std::vector<std::string> rows = SelectionRows(state, mode);
+  for (size_t i = 0; i < rows.size() && i < wasOn.size(); ++i)
+    if (wasOn[i]) rows[i] += kWasOnProject;
   state.SelectCaption = TeamCaption(mode);
-  const std::vector<int> rows =
-      frontend.ChooseRows(SelectionKind(mode), state.SelectCaption, SelectionRows(state, mode));
-  ApplyStaffSelection(state, mode, project, rows);
+  const std::vector<int> chosen =
+      frontend.ChooseRows(SelectionKind(mode), state.SelectCaption, rows);
+  ApplyStaffSelection(state, mode, project, chosen);
   return true;
 }
 

@@ -55,9 +55,18 @@ std::string TeamCaption(int mode);
 // keeps his place in the staff.
 void ReleaseTeam(GameState& state, int mode, int16_t project);
 
+// The mark of a member who worked on the project until its team list opened.
+inline constexpr char kWasOnProject[] = " (was on this project)";
+
+// Takes kWasOnProject off the end of a team list's row; true when it was there.
+bool TakeWasOnProjectMark(std::string& row);
+
+// Whether each member of the staff of `mode` (1 programmers, 2 designers) works on `project`.
+std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project);
+
 // Select Programmers / Select Designers: releases the project's team and lets the player choose
-// the new one in the selection list. A project in testing keeps its team; nothing happens and
-// false comes back.
+// the new one in the selection list, its former members marked. A project in testing keeps its
+// team; nothing happens and false comes back.
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project);
 
 }  // namespace kbx

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "files/saved_game.h"
 #include "market/estimates.h"
 #include "market/sales.h"
 #include "sim/development.h"
+#include "sim/expo.h"
 #include "tests/sim/sim_test_state.h"
 
 namespace kbx {
@@ -103,6 +107,81 @@ TEST(OfferOutlook, WhatCannotBeForecastIsSaid) {
   state.tuning.MinPrice = state.tuning.MaxPrice = 20;
   const double share = ForecastOffer(state, TermsFor(state, 20, 300)).priceShare;
   EXPECT_TRUE(share == 0.0 || share == 1.0) << share;
+}
+
+// The worth of an offer with the game as it will be released: worked on a copy, drawing no
+// number of the game's chance.
+TEST(OfferWorth, IsWorkedOnACopyWithTheBugsTheTestingLeaves) {
+  GameState state = MarketWithAReadyGame(1);
+  state.tuning.SBugs = 4;
+  state.tuning.BugsMod = 0.05f;
+  Project& gem = state.Projects[1];
+  gem.PrgNeeded = 400;
+  gem.PrgDone = 200;
+  gem.DesNeeded = gem.DesDone = 100;
+  gem.Bugs = 40;
+  test::Hire(state.Programmers, "Pat", 10, 50, 1);
+  const OfferTerms terms = TermsFor(state, 20, 3000);
+  const std::string before = SavedGameText(state);
+  Random chance = state.rng;
+
+  // 200 points at 50 a week make 4 weeks of half a pack of 10 bugs: 60 bugs at the end, and
+  // no free tester removes them.
+  OfferWorth untested = WorthOfOffer(state, terms);
+  EXPECT_EQ(SavedGameText(state), before);
+  EXPECT_EQ(state.rng.R(), chance.R());
+  state.rng = chance;
+  EXPECT_TRUE(untested.teamKnown);
+  EXPECT_DOUBLE_EQ(untested.testing.bugsAtEnd, 60);
+  EXPECT_FALSE(untested.testing.weeks.has_value());
+  ASSERT_TRUE(untested.release.has_value());
+  EXPECT_EQ(untested.release->weeks, 4);
+
+  // A free tester of skill 100 removes 5 a week: 12 weeks, and the game comes out clean.
+  test::Hire(state.Testers, "Tess", 10, 100);
+  const OfferWorth tested = WorthOfOffer(state, terms);
+  ASSERT_EQ(tested.testing.weeks, 12);
+  EXPECT_EQ(tested.release->weeks, 4 + 12 + 1);
+  ASSERT_TRUE(tested.assumed && untested.assumed && tested.fewest && tested.most);
+  EXPECT_GE(*tested.assumed, *untested.assumed);  // buyers meet fewer bugs
+  EXPECT_LE(*tested.fewest, *tested.assumed);
+  EXPECT_LE(*tested.assumed, *tested.most);
+  // The first year: the advance and the share of 48 weeks of copies, no more than made.
+  const int64_t copies = std::min<int64_t>(int64_t{*tested.assumed} * 48, 3000);
+  EXPECT_EQ(tested.yearValue,
+            1000 + static_cast<int64_t>(std::floor(0.4f * 20 * static_cast<double>(copies))));
+}
+
+TEST(OfferWorth, ImpossibleTermsCannotBeEstimated) {
+  const GameState state = MarketWithAReadyGame(1);
+  for (const auto& change : std::vector<std::function<void(OfferTerms&)>>{
+           [](OfferTerms& t) { t.price = -5; }, [](OfferTerms& t) { t.share = 1.5f; },
+           [](OfferTerms& t) { t.share = std::nanf(""); },
+           [](OfferTerms& t) { t.circulation = -1; }, [](OfferTerms& t) { t.project = 7; }}) {
+    OfferTerms terms = TermsFor(state, 20, 300);
+    change(terms);
+    const OfferWorth worth = WorthOfOffer(state, terms);
+    EXPECT_FALSE(worth.assumed.has_value());
+    EXPECT_FALSE(worth.yearValue.has_value());
+    EXPECT_FALSE(worth.note.empty());
+  }
+  // Nobody on the game: it is taken as it is now, with no release date.
+  const OfferWorth idle = WorthOfOffer(state, TermsFor(state, 20, 300));
+  EXPECT_FALSE(idle.teamKnown);
+  EXPECT_FALSE(idle.release.has_value());
+  EXPECT_TRUE(idle.assumed.has_value());
+}
+
+TEST(OfferWorth, PublishersStillToBeAsked) {
+  GameState state = MarketWithAReadyGame(1);
+  OfferTerms terms = TermsFor(state, 20, 300);
+  PublishersAsked asked = PublishersStillToAsk(state, terms);
+  EXPECT_EQ(asked.asking, 7);
+  EXPECT_EQ(asked.stillToAsk, 3);
+  EXPECT_DOUBLE_EQ(asked.chance, std::min(OfferChance(state, 1), 1.0));
+  EXPECT_LE(asked.chance, 1.0);
+  terms.publisher = 10;
+  EXPECT_EQ(PublishersStillToAsk(state, terms).stillToAsk, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/qt_frontend.h"
 #include "ui/select_form.h"
 #include "ui/skill_form.h"
+#include "views/project_view.h"
 
 namespace kbx {
 namespace {
@@ -80,6 +81,76 @@ TEST_F(CloseQuestionsTest, ListsAskBeforeClosingChoosesNobody) {
     ASSERT_EQ(answer.asked.size(), 2u);
     EXPECT_TRUE(answer.asked[0].contains(c.says)) << answer.asked[0].toStdString();
   }
+}
+
+// OK that chooses nothing gives what closing gives (no team, no exhibition), so it asks the
+// same question; a tester list whose choice holds no free tester asks whether to go untested.
+// No returns to the list; a choice that counts is taken without a question.
+TEST_F(CloseQuestionsTest, OkThatLosesAsksAsClosingDoes) {
+  state.Testers = {"Ann/10/2/50", "Bob/10/0/60", "Cy/10/1/70"};  // Bob alone is free
+  const struct {
+    Ask kind;
+    std::vector<int> first;  // chosen at the first OK
+    const char* says;
+    std::vector<int> then;  // chosen at the second OK
+  } cases[] = {{Ask::kExpoGames, {}, "Choosing no game shows none of your games", {0}},
+               {Ask::kProgrammers, {}, "Leave it without programmers?", {2}},
+               {Ask::kDesigners, {}, "Choosing nobody puts no designer on the project", {1, 2}},
+               {Ask::kTesters, {0, 2}, "Nobody will test this game", {0, 1}}};
+  ui::QtFrontend frontend(state);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    CloseQuestionAnswer answer(CloseQuestionAnswer::kNo);
+    int oks = 0;
+    bool stayedOpen = false;
+    OnEveryWindow player([&](QWidget* window) {
+      auto* list = window->findChild<QListWidget*>("List1");
+      auto* ok = window->findChild<QWidget*>("Image1");
+      if (list == nullptr || ok == nullptr) return;
+      list->clearSelection();
+      for (int row : ++oks == 1 ? c.first : c.then) list->item(row)->setSelected(true);
+      QTest::mouseClick(ok, Qt::LeftButton);
+      if (oks == 1) stayedOpen = window->isVisible();
+    });
+    const std::vector<int> rows = frontend.ChooseRows(c.kind, "Choose", {"Ann", "Bob", "Cy"});
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(answer.asked.size(), 1u);
+    EXPECT_TRUE(answer.asked[0].contains(c.says)) << answer.asked[0].toStdString();
+    EXPECT_EQ(rows, c.then);
+  }
+  // Confirmed, OK on nothing chooses nobody.
+  CloseQuestionAnswer yes(CloseQuestionAnswer::kYes);
+  OnEveryWindow player([](QWidget* window) {
+    if (auto* ok = window->findChild<QWidget*>("Image1")) QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  EXPECT_TRUE(frontend.ChooseRows(Ask::kProgrammers, "Choose", {"Ann", "Bob"}).empty());
+  EXPECT_EQ(yes.asked.size(), 1u);
+}
+
+// A member freed from the project when its team list opened is marked in his note, where the
+// mark has room; his row keeps his name.
+TEST_F(CloseQuestionsTest, TheFormerTeamIsMarkedInTheReopenedList) {
+  state.Programmers = {"Ann/10/0/50", "Bob/10/0/60"};
+  ui::QtFrontend frontend(state);
+  QStringList names;
+  QStringList notes;
+  OnEveryWindow player([&](QWidget* window) {
+    auto* list = window->findChild<QListWidget*>("List1");
+    auto* column = window->findChild<QListWidget*>("lstLastWeek");
+    if (list == nullptr || column == nullptr) return;
+    for (int row = 0; row < list->count(); ++row) {
+      names << list->item(row)->text();
+      notes << column->item(row)->text();
+    }
+    list->item(0)->setSelected(true);
+    QTest::mouseClick(window->findChild<QWidget*>("Image1"), Qt::LeftButton);
+  });
+  frontend.ChooseRows(Ask::kProgrammers, "Choose programmers...",
+                      {std::string("Ann") + kWasOnProject, "Bob"});
+  EXPECT_EQ(names, (QStringList{"Ann", "Bob"}));
+  ASSERT_EQ(notes.size(), 2);
+  EXPECT_TRUE(notes[0].startsWith("was on this project; ")) << notes[0].toStdString();
+  EXPECT_FALSE(notes[1].contains("was on this project"));
 }
 
 // Escape closes too; a question closed by its title bar counts as No.

@@ -447,7 +447,9 @@ TEST_F(MainFormTest, TheStripShowsWhatIsComingAndItsButtonsOpenTheTools) {
   });
   QTest::keyClick(form.get(), Qt::Key_H);
   EXPECT_NE(Text("lblAdvice"), before);
-  EXPECT_TRUE(Text("lblAdvice").contains("start a project")) << Text("lblAdvice").toStdString();
+  EXPECT_TRUE(
+      Text("lblAdvice").contains("has no project and makes nothing: start one under Projects"))
+      << Text("lblAdvice").toStdString();
 }
 
 // The Qt face of the frontend.

@@ -92,8 +92,16 @@ TEST_F(NewProjFormTest, BoxesFollowTheirRulesAndThePointsFollowTheBoxes) {
   EXPECT_EQ(Text("lblQual"), "75%");
   EXPECT_EQ(Text("lblDesPts"), "1750");  // 500 + 10000 × 0.125
 
+  // Select all and type: the box takes each key like any number box; below the firm's own
+  // technology a line says the minimum, and the points stay those of the minimum.
   Type("txtTech", "5");
-  EXPECT_EQ(Box("txtTech")->text(), "20") << "raised to the firm's own technology";
+  EXPECT_EQ(Box("txtTech")->text(), "5");
+  EXPECT_TRUE(Text("lblMarks").startsWith("The Tech Level cannot be below 20%"))
+      << Text("lblMarks").toStdString();
+  EXPECT_EQ(Text("lblPrgPts"), "500");
+  Type("txtTech", "75");
+  EXPECT_EQ(Box("txtTech")->text(), "75");
+  EXPECT_FALSE(Text("lblMarks").contains("cannot be below"));
   Box("txtTech")->setText("50");
   QTest::keyClicks(Box("txtTech"), "0");  // 500 loses its last digit again
   EXPECT_EQ(Box("txtTech")->text(), "50");
@@ -145,6 +153,19 @@ TEST_F(NewProjFormTest, OkCreatesTheProjectAndChoosesItsTeams) {
   EXPECT_EQ(frontend.askedRows[1].caption, "Choose designers...");
   EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann/10/0/50", "Bob/10/1/60"}));
   EXPECT_EQ(state.Designers, (std::vector<std::string>{"Eve/10/1/50"}));
+}
+
+TEST_F(NewProjFormTest, OkRefusesATechLevelBelowTheFirmsOwn) {
+  Open();
+  Type("txtTech", "7");
+  Click("Image2");
+  ASSERT_EQ(frontend.messages.size(), 1u);
+  EXPECT_EQ(frontend.messages[0].text,
+            "The Tech Level cannot be below 20%, your firm's own technology.");
+  EXPECT_EQ(frontend.messages[0].icon, Icon::kWarning);
+  EXPECT_EQ(state.ProjCount(), 0);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(frontend.askedRows.empty());
 }
 
 TEST_F(NewProjFormTest, NegativeCashRefusesAnyQuality) {

@@ -144,6 +144,25 @@ TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
   EXPECT_EQ(frontend.askedRows[1].caption, "Choose designers...");
 }
 
+// The dates follow the team: Bob (skill 60) alone does Half's 50 points left in one week, and
+// with no tester free the window says so before its development ends.
+TEST_F(ProjFormTest, TheDatesAreThoseOfItsTeam) {
+  state.curDate = CurDate{1, 1981, 1};
+  ClickRow(0);
+  EXPECT_TRUE(Text("lblDates").startsWith("Dates: cannot estimate (nobody works on it)"))
+      << Text("lblDates").toStdString();
+  EXPECT_TRUE(Text("lblDates").contains("No tester is free"));
+  frontend.choices = {{1}};
+  Click("Image1");
+  EXPECT_TRUE(Text("lblDates")
+                  .startsWith("With its team: development ends about 8-January-1981 (in 1 week)"))
+      << Text("lblDates").toStdString();
+  state.Testers = {"Tess/10/0/50"};
+  ClickRow(1);
+  ClickRow(0);
+  EXPECT_FALSE(Text("lblDates").contains("No tester is free"));
+}
+
 TEST_F(ProjFormTest, ANewProjectJoinsTheListAndTheDetailsStay) {
   ClickRow(0);
   bool sawNewProject = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -51,6 +52,27 @@ TEST_F(SelectFormTest, ClicksToggleRowsAndOkReturnsThemInOrder) {
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->ChosenRows(), (std::vector<int>{0, 3}));
+}
+
+// Seen: the only game of the exhibition list looked chosen when the list took the focus, and
+// OK then skipped the exhibition. The current row that is not chosen keeps the list's plain
+// background; a chosen row is filled.
+TEST_F(SelectFormTest, OnlyAChosenRowLooksChosen) {
+  Open();
+  list->setFocus();
+  ClickRow(2);
+  list->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // the keyboard's row, not chosen
+  QApplication::processEvents();
+  ASSERT_FALSE(list->item(0)->isSelected());
+  const QImage shot = list->viewport()->grab().toImage();
+  const auto fill = [&](int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    return shot.pixelColor(r.right() - 4, r.center().y());  // right of the text
+  };
+  const QColor plain = list->viewport()->palette().color(QPalette::Base);
+  EXPECT_EQ(fill(0), plain);
+  EXPECT_EQ(fill(1), plain);
+  EXPECT_NE(fill(2), plain);
 }
 
 TEST_F(SelectFormTest, NotesStandBesideTheirRowsAndScrollWithThem) {

@@ -47,6 +47,7 @@
 #include "ui/skill_form.h"
 #include "ui/statistics_form.h"
 #include "ui/wait_form.h"
+#include "views/magazine_verdicts.h"
 #include "views/offer_lines.h"
 
 namespace kbx {
@@ -301,16 +302,33 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     terms.circulation = 2147483647;
     ui::PublisherForm form(state, terms);
     Look(&form, "offer");
-    // With what the terms mean beside them, and the offer refused before.
+    // With what the terms mean beside them, and the offers refused before.
     const OfferOutlook outlook{terms.publisherName, terms.price, 0.37, 1234, ""};
-    const OfferOutlook refused{state.Publishers[4].Name, 12, 0.05, std::nullopt,
-                               "no buyer would look at it"};
-    ui::PublisherForm told(state, terms, nullptr, OfferLines(outlook, refused));
+    OfferWorth worth;
+    worth.teamKnown = true;
+    worth.testing.bugsAtEnd = 40;
+    worth.testing.testers = {2, 8};
+    worth.testing.weeks = 5;
+    worth.fewest = 900;
+    worth.assumed = 1234;
+    worth.most = 1500;
+    worth.yearValue = 2147483647;
+    OfferTerms before = terms;
+    before.publisherName = state.Publishers[4].Name;
+    const std::vector<SeenOffer> seen = {{before, OfferWorth{}}, {before, worth}};
+    ui::PublisherForm told(state, terms, nullptr,
+                           OfferLines(terms, outlook, worth, PublishersAsked{6, 4, 0.3}, seen));
     Look(&told, "offer_outlook");
   }
   {
     ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
-    form.SetText(state.MagazineText + "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\n");
+    const std::string column = state.MagazineText +
+                               "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\nGenre:Arcade"
+                               "\r\nRating:***\r\nFun.\r\nAnn\r\n\r\n\r\n" +
+                               kLongName + "\r\n(" + state.FirmName +
+                               "/Big Pub)\r\nGenre:War\r\nRating:*****\r\n";
+    form.SetText(column);
+    form.SetVerdicts(MagazineVerdicts(column, state.FirmName));
     Look(&form, "magazine");
   }
   {
@@ -393,6 +411,32 @@ TEST_P(WindowLookAtFontTest, WindowsWithoutPicturesRead) {
 
 // The projects window's values sit on the form's red, in a single border, as the new-project
 // window's quality does; both windows carry their names.
+// A review in the magazine shows whole, its verdict at the end included, at the window's size:
+// reviews of the shipped phrases for games of every kind, each alone in the column.
+TEST_F(WindowLookTest, AReviewShowsWholeWithItsVerdict) {
+  const std::string header = state.MagazineText;
+  for (int k = 0; k < 24; ++k) {
+    MarketGame g;
+    g.Name = k % 2 ? kLongName : "Pong";
+    g.Developer = static_cast<int16_t>(k % 3);
+    g.Publisher = static_cast<int16_t>(1 + k % kPublisherCount);
+    g.Quality = static_cast<int16_t>(k % 2);
+    g.Tech = static_cast<int16_t>(state.MaxTech * (k % 4) / 3);
+    g.Action = static_cast<float>(k % 3) / 2;
+    g.Strategy = 1 - g.Action;
+    g.BugFactor = static_cast<float>(k % 5) / 4;
+    state.Games.push_back(g);
+    state.MagazineText = header;
+    Review(state, state.GameCount());
+    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
+    form.SetText(state.MagazineText);
+    form.show();
+    QApplication::processEvents();
+    const auto* text = form.findChild<QPlainTextEdit*>("Text1");
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << state.MagazineText;
+  }
+}
+
 TEST_F(WindowLookTest, ProjectValuesSitOnTheRedForm) {
   ui::ProjForm projects(state, ui);
   ui::NewProjForm newProject(state, ui);

@@ -40,7 +40,7 @@ TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
         "up to 15 points", "55% of its programming", "In January 1999", "<b>F1</b>", "<b>G</b>",
         "<b>F</b>", "Other losses", "the weekly running costs", "1 point when the publisher",
         // The engine check box: what it costs in points and what it does to the technology.
-        "<b>Make engine compartible with future projects</b>: the project needs the programming "
+        "<b>Make engine compatible with future projects</b>: the project needs the programming "
         "points of its technology twice",
         "later projects get that technology without paying points for it",
         // The beta-testing weeks: two programmers of skill 50 make 3 / 2 bugs a week each for

@@ -32,7 +32,7 @@ TEST(MainStrip, TheThreeLinesOfAGameInItsFirstWeek) {
   state.Expos[1] = {"Spring Show", 3, 0, 2};
   state.tuning.TechCash = 100;
   state.CurCash = 350;
-  test::Hire(state.Programmers, "Paul", 50);
+  test::Hire(state.Programmers, "Paul", 50, 50, test::AddProject(state, "Gem", kStageDeveloping));
   const MainStripTexts strip = MainStripOf(state);
   EXPECT_EQ(strip.exhibition, "Next exhibition: Spring Show, 8-March-1980, in 9 weeks");
   EXPECT_EQ(strip.cash, "Cash lasts about 2 weeks: costs 150$ a week, no sales yet");
@@ -69,15 +69,40 @@ TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   ASSERT_TRUE(marks.techShareAtRelease.has_value());
   EXPECT_NEAR(*marks.techShareAtRelease, 160.0 / 218.0, 1e-6);
 
-  const std::vector<std::string> lines = NewProjectMarkLines(marks, 2);
-  ASSERT_EQ(lines.size(), 3u);
+  // Development ends in turn 7, when the free staff have done the rest.
+  ASSERT_TRUE(marks.developmentEnds.has_value());
+  EXPECT_EQ(marks.developmentEnds->weeks, 7);
+
+  const std::vector<std::string> lines = NewProjectMarkLines(marks);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "Quality: the buyers' quality test passes from 51% (5146$); this money "
             "does not reach it");
   EXPECT_EQ(lines[1], "Technology test: passes 80% of buyers now");
   EXPECT_EQ(lines[2],
-            "At release, about 15-March-1980 (in 10 weeks with the whole staff, signed "
-            "at Spring Show, 2 weeks of testing): 73%");
+            "With all free programmers and designers: development ends about 22-February-1980 "
+            "(in 7 weeks, signed at Spring Show)");
+  EXPECT_EQ(lines[3],
+            "Released about 15-March-1980 (in 10 weeks, after 2 weeks of testing): its "
+            "technology passes 73% of buyers then");
+
+  // The staff busy on another project are no team for the new one; the testing is what the
+  // help recommends for the free testers.
+  const int16_t other = test::AddProject(state, "Other", kStageDeveloping);
+  test::Hire(state.Programmers, "Pia", 10, 90, other);
+  test::Hire(state.Testers, "Tess", 10, 100);
+  const NewProjectMarks free = MarksOfNewProject(state, input, std::nullopt);
+  ASSERT_TRUE(free.developmentEnds.has_value());
+  EXPECT_EQ(free.developmentEnds->weeks, 7);
+  EXPECT_TRUE(free.recommendedTesting);
+  EXPECT_EQ(free.freeTesters, 1);
+  // Paul (skill 50) programs 200 points in 4 weeks and makes half a pack of 10 bugs a week:
+  // 20 bugs, which a tester of skill 100 removes at 5 a week.
+  EXPECT_EQ(free.betaWeeks, 4);
+  EXPECT_NE(NewProjectMarkLines(free)[3].find(
+                "after 4 weeks of testing, as the help recommends for your 1 free tester"),
+            std::string::npos)
+      << NewProjectMarkLines(free)[3];
 }
 
 TEST(NewProjectMarks, WhatCannotBeEstimatedIsSaid) {
@@ -88,13 +113,13 @@ TEST(NewProjectMarks, WhatCannotBeEstimatedIsSaid) {
   // No staff: no release week.
   NewProjectMarks marks = MarksOfNewProject(state, input, 0);
   EXPECT_FALSE(marks.release.has_value());
-  EXPECT_EQ(NewProjectMarkLines(marks, 0).back(),
-            "At release: cannot estimate (no staff, or no exhibition date)");
+  EXPECT_EQ(NewProjectMarkLines(marks).back(),
+            "Dates: cannot estimate (no free programmers and designers, or no exhibition date)");
   // No technology ceiling.
   state.MaxTech = 0;
   marks = MarksOfNewProject(state, input, 0);
   EXPECT_FALSE(marks.techShareNow.has_value());
-  EXPECT_EQ(NewProjectMarkLines(marks, 0).back(),
+  EXPECT_EQ(NewProjectMarkLines(marks).back(),
             "Technology: cannot estimate (no technology ceiling)");
 }
 

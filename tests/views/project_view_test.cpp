@@ -97,7 +97,8 @@ TEST_F(TeamTest, SelectingReleasesTheOldTeamFirst) {
   EXPECT_EQ(frontend.askedRows[0].kind, Ask::kProgrammers);
   EXPECT_EQ(frontend.askedRows[0].caption, "Choose programmers...");
   EXPECT_EQ(frontend.askedRows[0].rows,
-            (std::vector<std::string>{"Ann", "Bob (Occupied)", "Cy", "Dee"}));
+            (std::vector<std::string>{"Ann (was on this project)", "Bob (Occupied)",
+                                      "Cy (was on this project)", "Dee"}));
   EXPECT_EQ(state.Programmers,
             (std::vector<std::string>{"Ann/10/0/50", "Bob/10/1/60", "Cy/10/0/70", "Dee/10/1/80"}));
 }
