@@ -14,8 +14,9 @@ layers=(core files market sim views ui)
 others=(tools tests fuzz bench)
 failed=0
 
-# Collapses "." and ".." in a path relative to the top of the tree. A path that climbs out of
-# the tree keeps its leading "..".
+# Collapses "." and ".." in a path relative to the top of the tree, into $normal (no subshell:
+# the check calls it for every include). A path that climbs out of the tree keeps its
+# leading "..".
 normalise() {
   local part
   local -a parts=()
@@ -33,7 +34,7 @@ normalise() {
       *) parts+=("$part") ;;
     esac
   done
-  echo "${parts[*]}"
+  normal="${parts[*]}"
 }
 
 # True for a Qt header: <QString>, <QtCore/qstring.h>, <qstring.h>. No standard header has a
@@ -54,7 +55,7 @@ for i in "${!layers[@]}"; do
   higher=("${layers[@]:$((i + 1))}" "${others[@]}")
   while IFS= read -r -d '' file; do
     shown="${file#"$root"/}"
-    folder="$(dirname "$shown")"
+    folder="${shown%/*}"
     while IFS= read -r line; do
       # The include as written, and whether it is quoted.
       if [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
@@ -70,11 +71,12 @@ for i in "${!layers[@]}"; do
         refuse "$shown includes a Qt header below ui/ ($included)"
         continue
       fi
-      path="$(normalise "$included")"
+      normalise "$included"
+      path="$normal"
       if [ "$quoted" -eq 1 ]; then
-        beside="$(normalise "$folder/$included")"
-        if [ -e "$root/$beside" ] || [[ "$included" == ./* || "$included" == ../* ]]; then
-          path="$beside"
+        normalise "$folder/$included"
+        if [ -e "$root/$normal" ] || [[ "$included" == ./* || "$included" == ../* ]]; then
+          path="$normal"
         fi
       fi
       top="${path%%/*}"
