@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 namespace kbx {
 
@@ -32,9 +31,6 @@ class Random {
 
   uint64_t Next() { return At(drawn_++); }
 
-  // The next out.size() numbers at once, exactly as that many calls of Next() give them.
-  void Fill(std::span<uint64_t> out);
-
   // The n-th number of the sequence (counting from 0), drawn or not.
   uint64_t At(uint64_t n) const { return Mix(key_ + (n + 1) * kStep); }
 
@@ -47,20 +43,32 @@ class Random {
   // is that of n plus kStep.
   uint64_t Input(uint64_t n) const { return key_ + (n + 1) * kStep; }
 
-  // A bijective mixer of 64 bits: every input bit reaches every output bit.
-  static constexpr uint64_t Mix(uint64_t z) {
+  // The generator's mixing step, over a lane type: a 64-bit number, or a vector of them mixed
+  // lane by lane where the market makes many numbers at once. It is bijective: every input bit
+  // reaches every output bit. MixRounds is the step without its last shift, which leaves the
+  // top 31 bits as they are, so a caller that needs only a number's top 24 bits (RF's
+  // fraction) stops there.
+  //
+  // Vectors never pass through a call here: both are always built into their caller, so the
+  // warning that a call would pass them differently with and without AVX does not apply.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+  template <typename U>
+  [[gnu::always_inline]] static constexpr U MixRounds(U z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  }
+  template <typename U>
+  [[gnu::always_inline]] static constexpr U MixLanes(U z) {
+    z = MixRounds(z);
     return z ^ (z >> 31);
   }
-
-  // Mix(z) >> 40, the top 24 bits that RF uses, made without the mixer's last step, which
-  // leaves them as they are.
-  static constexpr uint32_t MixTop24(uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<uint32_t>(z >> 40);
-  }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+  static constexpr uint64_t Mix(uint64_t z) { return MixLanes(z); }
 
   // The number as R, and as the single-precision fraction of RF: its top 53 or top 24 bits.
   static constexpr double ToR(uint64_t x) { return static_cast<double>(x >> 11) * 0x1.0p-53; }

@@ -148,14 +148,6 @@ std::string ReadValue(const std::filesystem::path& path, std::string_view sectio
   return SectionedFile(path).Value(section, key);
 }
 
-std::vector<std::string> ReadSection(const std::filesystem::path& path, std::string_view section,
-                                     size_t limit) {
-  // The lines belong to the opened file, which must outlive the copy.
-  const SectionedFile file(path);
-  const std::span<const std::string> entries = file.Section(section, limit);
-  return {entries.begin(), entries.end()};
-}
-
 namespace {
 
 // One key written into the lines of a file, as WriteValue rewrites it.

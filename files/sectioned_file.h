@@ -18,13 +18,16 @@ namespace kbx {
 struct ParsedFile;
 
 // A file's contents as they stood when it was opened, for many look-ups that do not look at
-// the disk again (ReadValue and ReadSection each open the file anew). A missing file is empty.
+// the disk again (ReadValue opens the file anew each time). A missing file is empty.
 class SectionedFile {
  public:
   explicit SectionedFile(const std::filesystem::path& path);
 
-  // As ReadValue and ReadSection, on the opened contents; a section's lines are not copied.
+  // As ReadValue, on the opened contents.
   std::string Value(std::string_view section, std::string_view key) const;
+  // The lines of a list section, in file order, blank lines included; they are not copied.
+  // The file's last line is never an entry. A missing file or section gives an empty list;
+  // at most `limit` entries.
   std::span<const std::string> Section(std::string_view section, size_t limit = 1000) const;
 
  private:
@@ -37,11 +40,6 @@ std::string SectionHeader(std::string_view section);
 // The value of `key` in `section`, or the empty text (also for a missing file).
 std::string ReadValue(const std::filesystem::path& path, std::string_view section,
                       std::string_view key);
-
-// The lines of a list section, in file order, blank lines included. The file's last line is
-// never an entry. A missing file or section gives an empty list; at most `limit` entries.
-std::vector<std::string> ReadSection(const std::filesystem::path& path, std::string_view section,
-                                     size_t limit = 1000);
 
 // Sets `key` in `section` to `value`, rewriting the file through a temporary file. A section
 // the file lacks is added at its end. False (with `error` set) when the file could not be

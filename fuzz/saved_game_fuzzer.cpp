@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frontend.h"
 #include "core/game_state.h"
+#include "core/null_frontend.h"
 #include "files/saved_game.h"
 #include "fuzz/fuzz_support.h"
 #include "sim/turn.h"
@@ -34,9 +34,8 @@ constexpr std::string_view kIni =
 
 // Answers every question as a willing player: two weeks of testing, every row chosen, every
 // offer taken.
-class WillingPlayer : public kbx::Frontend {
+class WillingPlayer : public kbx::NullFrontend {
  public:
-  void Message(std::string_view, std::string_view, kbx::Icon) override {}
   bool Confirm(kbx::Ask, std::string_view, std::string_view, kbx::Buttons) override { return true; }
   std::optional<std::string> AskText(kbx::Ask, std::string_view, std::string_view,
                                      std::string_view) override {
@@ -49,14 +48,6 @@ class WillingPlayer : public kbx::Frontend {
     return all;
   }
   bool Offer(const kbx::OfferTerms&) override { return true; }
-  void ShowTable(const kbx::Table&) override {}
-  void ShowMagazine(std::string_view) override {}
-  void ShowDate(std::string_view) override {}
-  void ShowCash(std::string_view) override {}
-  void ShowCaption(std::string_view) override {}
-  void BeginWait() override {}
-  void EndWait() override {}
-  void Repaint() override {}
 };
 
 // A state prepared for a load, as ReInitGame leaves it; made once.

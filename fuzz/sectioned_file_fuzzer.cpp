@@ -1,6 +1,7 @@
 // Fuzzes the sectioned-file reader and writer (kbx.ini and the name files) with any file
 // contents. The input is "section NUL key NUL value NUL file contents".
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string before = kbx::ReadValue(ini, section, key);
   Check(!HasLineEnd(before), "a value read never holds a line end");
   for (size_t limit : {size_t{0}, size_t{3}, size_t{1000}}) {
-    const std::vector<std::string> list = kbx::ReadSection(ini, section, limit);
+    const kbx::SectionedFile file(ini);
+    const std::span<const std::string> list = file.Section(section, limit);
     Check(list.size() <= limit, "a list section holds at most `limit` entries");
     for (const std::string& entry : list)
       Check(!HasLineEnd(entry) && (entry.empty() || entry[0] != '<'),

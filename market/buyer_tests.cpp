@@ -18,11 +18,7 @@ BuyerTaste TasteOf(const float* fraction, const Tuning& t) {
   b.logic = fraction[4];
   b.strategy = fraction[5];
   b.publisher = fraction[6];
-  // The spread is a whole number first, stopped at the edges of 32 bits.
-  const auto spread = static_cast<int32_t>(std::clamp<int64_t>(
-      static_cast<int64_t>(t.MaxPrice) - t.MinPrice, std::numeric_limits<int32_t>::min(),
-      std::numeric_limits<int32_t>::max()));
-  const double product = static_cast<double>(spread) * fraction[7];
+  const double product = static_cast<double>(PriceSpread(t)) * fraction[7];
   b.priceLimit = static_cast<double>(t.MinPrice) + product;
   b.quality = fraction[8];
   b.tech = fraction[9];

@@ -46,6 +46,14 @@ struct BuyerTaste {
 // A buyer draws this many numbers for the taste, then one bug-test number per game in stock.
 constexpr int kBuyerTasteDraws = 11;
 
+// The width of the buyers' price range, MaxPrice - MinPrice: a whole number, stopped at the
+// edges of 32 bits. A buyer's price limit is MinPrice + this width x a fraction.
+inline int32_t PriceSpread(const Tuning& t) {
+  return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(t.MaxPrice) - t.MinPrice,
+                                                  std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 // A taste from the buyer's fractions (Random::RF of the buyer's numbers), in the buyer's order
 // of draws: the Action, Logic and Strategy directions, the Action, Logic, Strategy and
 // publisher thresholds, the price limit, the quality and technology thresholds and the rating
@@ -143,12 +151,11 @@ KBX_ALWAYS_INLINE I TechPoints(F techEdge, F threshold, I sTech) {
 // free of bugs (bug factor 1) always passes and one full of them almost never does. The
 // fraction is the draw's top 24 bits over 2^24 (Random::RF), so the test is made on those
 // bits: they pass when below the bug edge, the number of 24-bit values that pass.
-// The top 24 bits of the number whose mixer input is `input` (Random::MixTop24), lane by lane.
+// The top 24 bits of the number whose mixer input is `input`, lane by lane: the mixer's rounds
+// already hold them (Random::MixRounds).
 template <typename I, typename U>
 KBX_ALWAYS_INLINE I BugDrawOf(U input) {
-  U z = (input ^ (input >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return Convert<I>(z >> 40);
+  return Convert<I>(Random::MixRounds(input) >> 40);
 }
 // The same for a vector I of W lanes whose inputs are held as two registers of W / 2 64-bit
 // numbers (Lanes::Numbers), the first half of the lanes in `low`. A draw is below 2^24, so it

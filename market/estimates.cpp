@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "market/buyer_tests.h"
 
@@ -36,10 +35,7 @@ double QualityPassShare(int16_t qualityClass) {
 double PricePassShare(int32_t price, const Tuning& tuning) {
   // The price passes when it is below the limit (PricePoints: at most the dearest whole price
   // below it), and the limit is MinPrice + spread × k / 2^24 (TasteOf).
-  // The spread is a whole number first, stopped at the edges of 32 bits (as TasteOf has it).
-  const double spread = static_cast<double>(std::clamp<int64_t>(
-      static_cast<int64_t>(tuning.MaxPrice) - tuning.MinPrice, std::numeric_limits<int32_t>::min(),
-      std::numeric_limits<int32_t>::max()));
+  const double spread = static_cast<double>(PriceSpread(tuning));
   const double above = static_cast<double>(price) - tuning.MinPrice;  // limit must exceed it
   if (spread == 0) return above < 0 ? 1.0 : 0.0;
   const double k = above / spread * kFractions;  // the k at which the limit equals the price

@@ -133,9 +133,7 @@ KBX_ALWAYS_INLINE void MakeTasteFractions(uint64_t first, float* fractions) {
   using Fractions = typename Lanes<W>::HalfFractions;
   Numbers z = Count<Numbers>() * Random::kStep + first;
   for (int step = 0; step < kSteps; ++step) {
-    Numbers x = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;  // Random::Mix, side by side
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
+    const Numbers x = Random::MixLanes(z);
     // Random::ToRF; the top 24 bits are made a 32-bit whole number first, which every
     // version turns into a fraction in one step (from 64 bits, AVX2 would go one by one).
     const Wholes top = __builtin_convertvector(x >> 40, Wholes);

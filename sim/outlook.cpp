@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/staff.h"
+#include "market/estimates.h"
 #include "sim/development.h"
 #include "sim/new_project.h"
 #include "sim/turn.h"
@@ -104,10 +105,14 @@ CashRunway EstimateRunway(const GameState& state) {
 }
 
 QualityMark FindQualityMark(const GameState& state, double money) {
+  // A quality that passes every buyer's quality test.
+  const auto passes = [&state](int32_t quality) {
+    return QualityPassShare(QualityClass(state, quality)) >= 1.0;
+  };
   QualityMark mark;
-  mark.reached = QualityClass(state, QualityPercent(state, money)) >= 1;
+  mark.reached = passes(QualityPercent(state, money));
   for (int32_t q = 0; q <= 99 && !mark.quality; ++q)
-    if (QualityClass(state, q) >= 1) mark.quality = q;
+    if (passes(q)) mark.quality = q;
   if (!mark.quality) return mark;
   // The percent bought never falls as the money grows; the least money is found by halving.
   int64_t low = 0;

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   kbx::Random rng(seed);
   std::vector<uint64_t> block(1 << 14);
   for (;;) {
-    rng.Fill(block);
+    for (uint64_t& number : block) number = rng.Next();
     if (std::fwrite(block.data(), sizeof(uint64_t), block.size(), stdout) != block.size())
       return 0;  // the reader has closed the pipe: the test is done
   }

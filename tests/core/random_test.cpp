@@ -2,25 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace kbx {
 namespace {
-
-TEST(Random, BulkDrawsEqualOneByOneDraws) {
-  // Runs of every length around the vector widths, starting at odd places in the sequence.
-  for (size_t length : {0, 1, 3, 4, 7, 8, 9, 16, 17, 31, 300}) {
-    SCOPED_TRACE(testing::Message() << length << " numbers");
-    Random bulk(42), single(42);
-    bulk.Skip(5);
-    for (int i = 0; i < 5; ++i) single.Next();
-    std::vector<uint64_t> numbers(length);
-    bulk.Fill(numbers);
-    for (size_t i = 0; i < length; ++i) ASSERT_EQ(numbers[i], single.Next()) << "number " << i;
-    EXPECT_EQ(bulk.Drawn(), single.Drawn());
-    EXPECT_EQ(bulk.Next(), single.Next()) << "both go on alike";
-  }
-}
 
 TEST(Random, TheNthNumberDependsOnlyOnTheSeedAndN) {
   Random a(7);
@@ -28,7 +11,7 @@ TEST(Random, TheNthNumberDependsOnlyOnTheSeedAndN) {
   for (uint64_t n = 0; n < 100; ++n) {
     EXPECT_EQ(fresh.At(n), a.At(n));
     EXPECT_EQ(Random::Mix(fresh.Input(n)), fresh.At(n));
-    EXPECT_EQ(Random::MixTop24(fresh.Input(n)), fresh.At(n) >> 40);
+    EXPECT_EQ(Random::MixRounds(fresh.Input(n)) >> 40, fresh.At(n) >> 40);
     EXPECT_EQ(a.Next(), fresh.At(n));
   }
   EXPECT_EQ(fresh.Input(1) - fresh.Input(0), Random::kStep);

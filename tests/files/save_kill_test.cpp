@@ -15,6 +15,7 @@
 
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
+#include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -50,21 +51,17 @@ GameState LargeGame(const TempFolder& folder, int32_t cash) {
   s.PlayerName = "Tamsin";
   s.MaxTech = 300;
   for (int i = 1; i <= 100; ++i) {
-    Project p;
-    p.Name = "Project " + std::to_string(i);
-    p.PrgNeeded = 1000 + i;
-    p.Action = 0.25f;
-    s.Projects.push_back(p);
+    s.Projects.push_back(test::ProjectBuilder("Project " + std::to_string(i))
+                             .Needed(1000 + i, 0)
+                             .Genres(0.25f, 0, 0));
   }
   for (int i = 1; i <= 2500; ++i) {
-    MarketGame g;
-    g.Name = "Game " + std::to_string(i) + " of " + std::to_string(cash);
-    g.Takings = cash + i;
-    g.Circulation = i * 7;
-    g.BugFactor = 0.5f;
-    g.Developer = static_cast<int16_t>(i % 11);
-    g.Publisher = static_cast<int16_t>(i % 10 + 1);
-    s.Games.push_back(g);
+    s.Games.push_back(test::GameBuilder("Game " + std::to_string(i) + " of " + std::to_string(cash))
+                          .Takings(cash + i)
+                          .Circulation(i * 7)
+                          .BugFactor(0.5f)
+                          .Developer(static_cast<int16_t>(i % 11))
+                          .Publisher(static_cast<int16_t>(i % 10 + 1)));
   }
   return s;
 }

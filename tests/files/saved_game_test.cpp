@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "files/sectioned_file.h"
+#include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -72,54 +73,41 @@ GameState SampleGame(const std::filesystem::path& folder) {
   s.PrgCandidates[2].Name = "*Prg 2";  // hired this week
   s.QACandidates[5].Name = "*QA 5";
 
-  Project p1;
-  p1.Name = "Zorbal";
-  p1.PrgDone = 120;
-  p1.PrgNeeded = 400;
-  p1.DesDone = 80;
-  p1.DesNeeded = 300;
-  p1.Bugs = 17;
-  p1.Quality = 45;
-  p1.Tech = 33;
-  p1.Publisher = 3;
-  p1.Price = 49;
-  p1.Action = 1.0f / 3;
-  p1.Strategy = 0.25f;
-  p1.Logic = 1 - 1.0f / 3 - 0.25f;
-  p1.Stage = kStageContract;
-  p1.ProfitShare = 0.15f;
-  p1.Circulation = 25000;
-  p1.BetaWeeks = 0;
-  p1.Compatible = -1;
-  Project p2;
-  p2.Name = "Kelmi Tor";
-  p2.PrgDone = 10;
-  p2.PrgNeeded = 1000000;
-  p2.Action = 0.5f;
-  p2.Logic = 0.5f;
-  p2.Stage = kStageTesting;
-  p2.BetaWeeks = 6;
-  s.Projects.push_back(p1);
-  s.Projects.push_back(p2);
+  s.Projects.push_back(test::ProjectBuilder("Zorbal")
+                           .Done(120, 80)
+                           .Needed(400, 300)
+                           .Bugs(17)
+                           .Quality(45)
+                           .Tech(33)
+                           .Publisher(3)
+                           .Price(49)
+                           .Genres(1.0f / 3, 0.25f, 1 - 1.0f / 3 - 0.25f)
+                           .Stage(kStageContract)
+                           .ProfitShare(0.15f)
+                           .Circulation(25000)
+                           .BetaWeeks(0)
+                           .Compatible(-1));
+  s.Projects.push_back(test::ProjectBuilder("Kelmi Tor")
+                           .Done(10, 0)
+                           .Needed(1000000, 0)
+                           .Genres(0.5f, 0, 0.5f)
+                           .Stage(kStageTesting)
+                           .BetaWeeks(6));
 
   for (int i = 1; i <= 3; ++i) {
-    MarketGame g;
-    g.Name = "Game " + std::to_string(i);
-    g.Quality = int16_t(i - 1);
-    g.Tech = int16_t(10 * i);
-    g.Publisher = int16_t(i);
-    g.Action = 0.1f * i;
-    g.Strategy = 0.2f;
-    g.Logic = 0.7f - 0.1f * i;
-    g.Price = 30 + i;
-    g.Takings = i == 1 ? std::numeric_limits<int32_t>::max() : 1000 * i;
-    g.ProfitShare = 0.125f * i;
-    g.Circulation = -5 * i;
-    g.Developer = int16_t(i == 1 ? 0 : 10);
-    g.BugFactor = i == 1 ? 1e-5f : 0.9f / i;
-    g.WeekSales = 11 * i;
-    g.Rating = int16_t(i + 1);
-    s.Games.push_back(g);
+    s.Games.push_back(test::GameBuilder("Game " + std::to_string(i))
+                          .Quality(int16_t(i - 1))
+                          .Tech(int16_t(10 * i))
+                          .Publisher(int16_t(i))
+                          .Genres(0.1f * i, 0.2f, 0.7f - 0.1f * i)
+                          .Price(30 + i)
+                          .Takings(i == 1 ? std::numeric_limits<int32_t>::max() : 1000 * i)
+                          .ProfitShare(0.125f * i)
+                          .Circulation(-5 * i)
+                          .Developer(int16_t(i == 1 ? 0 : 10))
+                          .BugFactor(i == 1 ? 1e-5f : 0.9f / i)
+                          .WeekSales(11 * i)
+                          .Rating(int16_t(i + 1)));
   }
   for (int i = 1; i <= kPublisherCount; ++i) {
     s.Publishers[i] = {"Publisher " + std::to_string(i), 1.0f / (i + 6), 10000 * i - 20000};
@@ -352,42 +340,32 @@ TEST(SavedGameText, ExactLinesOfASmallGame) {
   s.CurTech = 0;
   s.Programmers = {"Ann Lee/57/1/83"};
   s.PrgCandidates[1] = {"*Bo Ek", 12, 345, 67};
-  Project p;
-  p.Name = "Zorbal";
-  p.Bugs = 3;
-  p.Circulation = 20000;
-  p.DesDone = 4;
-  p.DesNeeded = 5;
-  p.Action = 0.5f;
-  p.Logic = 0.25f;
-  p.Strategy = 0.125f;
-  p.Stage = kStageContract;
-  p.PrgDone = 6;
-  p.PrgNeeded = 7;
-  p.Price = 49;
-  p.Quality = 45;
-  p.Tech = 33;
-  p.BetaWeeks = 2;
-  p.Publisher = 3;
-  p.ProfitShare = 0.15f;
-  s.Projects.push_back(p);
-  MarketGame g;
-  g.BugFactor = 1;
-  g.Circulation = -5;
-  g.Developer = 4;
-  g.Action = 1;
-  g.Logic = 0.5f;
-  g.Strategy = 0.25f;
-  g.Name = "Pong";
-  g.Price = 30;
-  g.Takings = 900;
-  g.Quality = 1;
-  g.Tech = 20;
-  g.Publisher = 2;
-  g.ProfitShare = 0.1f;
-  g.WeekSales = 30;
-  g.Rating = 4;
-  s.Games.push_back(g);
+  s.Projects.push_back(test::ProjectBuilder("Zorbal")
+                           .Bugs(3)
+                           .Circulation(20000)
+                           .Done(6, 4)
+                           .Needed(7, 5)
+                           .Genres(0.5f, 0.125f, 0.25f)
+                           .Stage(kStageContract)
+                           .Price(49)
+                           .Quality(45)
+                           .Tech(33)
+                           .BetaWeeks(2)
+                           .Publisher(3)
+                           .ProfitShare(0.15f));
+  s.Games.push_back(test::GameBuilder("Pong")
+                        .BugFactor(1)
+                        .Circulation(-5)
+                        .Developer(4)
+                        .Genres(1, 0.25f, 0.5f)
+                        .Price(30)
+                        .Takings(900)
+                        .Quality(1)
+                        .Tech(20)
+                        .Publisher(2)
+                        .ProfitShare(0.1f)
+                        .WeekSales(30)
+                        .Rating(4));
   s.Publishers[1] = {"Acme", 0.75f, 42000};
   s.Expos[1] = {"Summer Show", 5, 0, 3};
   s.Developers[1] = "Rival One";

@@ -4,11 +4,22 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
 namespace {
+
+// The lines of a list section, copied out of the file opened for them alone.
+std::vector<std::string> SectionLines(const std::filesystem::path& path, std::string_view section) {
+  const SectionedFile file(path);
+  const std::span<const std::string> lines = file.Section(section);
+  return {lines.begin(), lines.end()};
+}
 
 using test::TempFolder;
 
@@ -42,22 +53,22 @@ TEST_F(SectionedFile, FirstHeaderWinsAndLinuxLineEndsAreRead) {
 
 TEST_F(SectionedFile, MissingFileReadsAsEmpty) {
   EXPECT_EQ(ReadValue(dir / "none.ini", "A", "x"), "");
-  EXPECT_TRUE(ReadSection(dir / "none.ini", "A").empty());
+  EXPECT_TRUE(SectionLines(dir / "none.ini", "A").empty());
 }
 
-TEST_F(SectionedFile, ReadSectionKeepsBlankLinesButNeverTheLastLineOfTheFile) {
+TEST_F(SectionedFile, ASectionKeepsBlankLinesButNeverTheLastLineOfTheFile) {
   dir.WriteLines("test.ini", {"<N>", "Ann", "", "Bob", "<M>"});
-  EXPECT_EQ(ReadSection(ini, "N"), (std::vector<std::string>{"Ann", "", "Bob"}));
+  EXPECT_EQ(SectionLines(ini, "N"), (std::vector<std::string>{"Ann", "", "Bob"}));
   dir.WriteLines("test.ini", {"<N>", "Ann", "", "Bob"});
-  EXPECT_EQ(ReadSection(ini, "N"), (std::vector<std::string>{"Ann", ""}));
+  EXPECT_EQ(SectionLines(ini, "N"), (std::vector<std::string>{"Ann", ""}));
 }
 
-TEST_F(SectionedFile, ReadSectionStopsAtItsLimit) {
+TEST_F(SectionedFile, ASectionStopsAtItsLimit) {
   std::string text = "<N>\r\n";
   for (int i = 0; i < 1200; ++i) text += "name\r\n";
   text += "\r\n";
   dir.WriteRaw("test.ini", text);
-  EXPECT_EQ(ReadSection(ini, "N").size(), 1000u);
+  EXPECT_EQ(SectionLines(ini, "N").size(), 1000u);
 }
 
 TEST_F(SectionedFile, WriteValueReplacesTheFirstMatchInPlace) {
@@ -124,11 +135,11 @@ TEST(SectionedFileEdits, AFileEditedBetweenTwoReadsIsReadAsItNowStands) {
   const auto ini = dir / "edit.ini";
   dir.WriteLines("edit.ini", {"<A>", "x=1", "<L>", "Ann", ""});
   EXPECT_EQ(ReadValue(ini, "A", "x"), "1");
-  EXPECT_EQ(ReadSection(ini, "L").size(), 1u);
+  EXPECT_EQ(SectionLines(ini, "L").size(), 1u);
   // Same size, written at once: still seen.
   dir.WriteLines("edit.ini", {"<A>", "x=2", "<L>", "Bob", ""});
   EXPECT_EQ(ReadValue(ini, "A", "x"), "2");
-  EXPECT_EQ(ReadSection(ini, "L"), (std::vector<std::string>{"Bob"}));
+  EXPECT_EQ(SectionLines(ini, "L"), (std::vector<std::string>{"Bob"}));
   ASSERT_TRUE(WriteValue(ini, "A", "x", "3"));
   EXPECT_EQ(ReadValue(ini, "A", "x"), "3");
   std::filesystem::remove(ini);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 
 namespace kbx {
@@ -21,18 +22,14 @@ class RankingsTest : public testing::Test {
 
   // A shooter by the player's firm, published by Gamma, unless the test says otherwise.
   MarketGame& Add(std::string name, int32_t takings, int32_t circulation = 12) {
-    MarketGame g;
-    g.Name = std::move(name);
-    g.Developer = 0;
-    g.Publisher = 2;
-    g.Action = 0.9f;
-    g.Strategy = 0.05f;
-    g.Logic = 0.05f;
-    g.Takings = takings;
-    g.Circulation = circulation;
-    g.ProfitShare = 0.5f;
-    g.Rating = 3;
-    s.Games.push_back(g);
+    s.Games.push_back(test::GameBuilder(std::move(name))
+                          .Developer(0)
+                          .Publisher(2)
+                          .Genres(0.9f, 0.05f, 0.05f)
+                          .Takings(takings)
+                          .Circulation(circulation)
+                          .ProfitShare(0.5f)
+                          .Rating(3));
     return s.Games.back();
   }
 

@@ -7,6 +7,7 @@
 
 #include "core/tuning.h"
 #include "files/tuning_file.h"
+#include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -53,17 +54,13 @@ class ReviewTest : public testing::Test {
       s.Publishers[p] = {"Pub" + std::to_string(p), 0.5f, 0};
     s.Publishers[4].Name = "Gamma";
     for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r] = Grump("Critic" + std::to_string(r));
-    MarketGame g;
-    g.Name = "Alpha";
-    g.Developer = 0;
-    g.Publisher = 4;
-    g.Action = 0.9f;
-    g.Strategy = 0.05f;
-    g.Logic = 0.05f;
-    g.Quality = 1;
-    g.Tech = 50;
-    g.BugFactor = 0.5f;
-    s.Games.push_back(g);
+    s.Games.push_back(test::GameBuilder("Alpha")
+                          .Developer(0)
+                          .Publisher(4)
+                          .Genres(0.9f, 0.05f, 0.05f)
+                          .Quality(1)
+                          .Tech(50)
+                          .BugFactor(0.5f));
     s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
   }
 

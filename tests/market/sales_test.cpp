@@ -10,6 +10,7 @@
 #include "core/budget.h"
 #include "core/numbers.h"
 #include "market/buyer_tests.h"
+#include "tests/support/builders.h"
 #include "tests/support/literal_market.h"
 
 namespace kbx {
@@ -25,16 +26,14 @@ GameState Market(int games, int16_t nPeople = 1) {
   s.tuning.MaxPrice = 60;
   for (int p = 1; p <= kPublisherCount; ++p) s.Publishers[p] = {"Pub", 0.5f, 20000};
   for (int k = 1; k <= games; ++k) {
-    MarketGame g;
-    g.Name = "Game" + std::to_string(k);
-    g.Publisher = static_cast<int16_t>(1 + k % kPublisherCount);
-    g.Developer = 1;
-    g.Price = 30;
-    g.ProfitShare = 0.5f;
-    g.Circulation = 1000;
-    g.Quality = 1;
-    g.BugFactor = 0.5f;
-    s.Games.push_back(g);
+    s.Games.push_back(test::GameBuilder("Game" + std::to_string(k))
+                          .Publisher(static_cast<int16_t>(1 + k % kPublisherCount))
+                          .Developer(1)
+                          .Price(30)
+                          .ProfitShare(0.5f)
+                          .Circulation(1000)
+                          .Quality(1)
+                          .BugFactor(0.5f));
   }
   return s;
 }

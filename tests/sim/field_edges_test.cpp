@@ -17,6 +17,7 @@
 #include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tests/sim/sim_test_state.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 
@@ -38,15 +39,13 @@ GameState OneSale(int32_t price, float profitShare, int16_t developer) {
   s.tuning = Tuning{};
   s.tuning.NPeople = 1;
   s.tuning.SQual = 1;
-  MarketGame g;
-  g.Name = "Edge";
-  g.Quality = 1;
-  g.Publisher = 1;
-  g.Price = price;
-  g.ProfitShare = profitShare;
-  g.Circulation = 5;
-  g.Developer = developer;
-  s.Games.push_back(g);
+  s.Games.push_back(test::GameBuilder("Edge")
+                        .Quality(1)
+                        .Publisher(1)
+                        .Price(price)
+                        .ProfitShare(profitShare)
+                        .Circulation(5)
+                        .Developer(developer));
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include "sim/development.h"
 #include "sim/expo.h"
 #include "tests/sim/sim_test_state.h"
+#include "tests/support/builders.h"
 
 namespace kbx {
 namespace {
@@ -27,19 +28,17 @@ GameState MarketWithAReadyGame(uint64_t seed) {
   t.STech = 2;
   t.SRating = 1;
   for (int i = 0; i < 4; ++i) {
-    MarketGame g;
-    g.Name = "Rival" + std::to_string(i);
-    g.Developer = 1;
-    g.Publisher = static_cast<int16_t>(i + 1);
-    g.Quality = static_cast<int16_t>(i % 2);
-    g.Tech = static_cast<int16_t>(30 + 15 * i);
-    g.Action = 0.25f * static_cast<float>(i);
-    g.Strategy = 1.0f - g.Action;
-    g.Price = 15 + 8 * i;
-    g.Circulation = 500;
-    g.BugFactor = 1;
-    g.Rating = static_cast<int16_t>(1 + i);
-    state.Games.push_back(g);
+    const float action = 0.25f * static_cast<float>(i);
+    state.Games.push_back(test::GameBuilder("Rival" + std::to_string(i))
+                              .Developer(1)
+                              .Publisher(static_cast<int16_t>(i + 1))
+                              .Quality(static_cast<int16_t>(i % 2))
+                              .Tech(static_cast<int16_t>(30 + 15 * i))
+                              .Genres(action, 1.0f - action, 0)
+                              .Price(15 + 8 * i)
+                              .Circulation(500)
+                              .BugFactor(1)
+                              .Rating(static_cast<int16_t>(1 + i)));
   }
   for (int i = 1; i <= kPublisherCount; ++i) state.Publishers[i].Reputation = 0.1f * i;
   const int16_t p = test::AddProject(state, "Gem", kStageReady);

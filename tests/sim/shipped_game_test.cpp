@@ -10,6 +10,7 @@
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,14 +32,8 @@ TEST(ShippedGame, ProjectReachesTheMarketAndTheYearsGoBy) {
   ASSERT_GT(state.CurCash, 0);
 
   // Two programmers, a designer and a tester from the first candidates, all on one project.
-  Project project;
-  project.Name = "Gem";
-  project.PrgNeeded = 400;
-  project.DesNeeded = 300;
-  project.Quality = 40;
-  project.Tech = 50;
-  project.Action = 1;
-  state.Projects.push_back(project);
+  state.Projects.push_back(
+      test::ProjectBuilder("Gem").Needed(400, 300).Quality(40).Tech(50).Genres(1, 0, 0));
   for (int i = 1; i <= 2; ++i) {
     const Candidate& c = state.PrgCandidates[i];
     state.Programmers.push_back(EncodeStaff({c.Name, c.Skill, c.Pay, 1}));

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/staff.h"
+#include "tests/support/builders.h"
 
 namespace kbx::test {
 
@@ -46,12 +47,7 @@ inline void Hire(std::vector<std::string>& staff, const std::string& name, int16
 
 inline int16_t AddProject(GameState& state, const std::string& name, int16_t stage,
                           int32_t prgNeeded = 100, int32_t desNeeded = 100) {
-  Project p;
-  p.Name = name;
-  p.Stage = stage;
-  p.PrgNeeded = prgNeeded;
-  p.DesNeeded = desNeeded;
-  state.Projects.push_back(p);
+  state.Projects.push_back(ProjectBuilder(name).Stage(stage).Needed(prgNeeded, desNeeded));
   return state.ProjCount();
 }
 

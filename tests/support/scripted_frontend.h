@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frontend.h"
+#include "core/null_frontend.h"
 
 namespace kbx::test {
 
@@ -24,7 +24,7 @@ struct AskedRows {
   std::vector<std::string> rows;
 };
 
-class ScriptedFrontend : public Frontend {
+class ScriptedFrontend : public NullFrontend {
  public:
   // Answers, taken from the front.
   std::deque<bool> confirms;
@@ -59,7 +59,6 @@ class ScriptedFrontend : public Frontend {
   void ShowCaption(std::string_view text) override;
   void BeginWait() override;
   void EndWait() override;
-  void Repaint() override {}
 
   // Titles of all messages and tables shown, in the order they were shown.
   std::vector<std::string> MessageTitles() const;

@@ -1,0 +1,2 @@
+// A higher folder's header in angle brackets.
+#include <sim/turn.h>

@@ -1,0 +1,1 @@
+// A header the file beside it includes by its name alone.

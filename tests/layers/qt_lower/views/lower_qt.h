@@ -1,0 +1,2 @@
+// A Qt header by its lower-case file name.
+#include <qstring.h>

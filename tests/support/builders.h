@@ -1,0 +1,92 @@
+// Market games and projects for tests, written as the fields the test cares about; every
+// other field is as a fresh record has it:
+//
+//   state.Games.push_back(GameBuilder("Alpha").Publisher(4).Genres(0.9f, 0.05f, 0.05f));
+//   state.Projects.push_back(ProjectBuilder("Gem").Needed(400, 300).Stage(kStageReady));
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/game_state.h"
+
+namespace kbx::test {
+
+class GameBuilder {
+ public:
+  explicit GameBuilder(std::string name) { game_.Name = std::move(name); }
+
+  GameBuilder& Quality(int16_t v) { return Set(game_.Quality, v); }
+  GameBuilder& Tech(int16_t v) { return Set(game_.Tech, v); }
+  GameBuilder& Publisher(int16_t v) { return Set(game_.Publisher, v); }
+  GameBuilder& Developer(int16_t v) { return Set(game_.Developer, v); }
+  GameBuilder& Genres(float action, float strategy, float logic) {
+    game_.Action = action;
+    game_.Strategy = strategy;
+    game_.Logic = logic;
+    return *this;
+  }
+  GameBuilder& Price(int32_t v) { return Set(game_.Price, v); }
+  GameBuilder& Takings(int32_t v) { return Set(game_.Takings, v); }
+  GameBuilder& ProfitShare(float v) { return Set(game_.ProfitShare, v); }
+  GameBuilder& Circulation(int32_t v) { return Set(game_.Circulation, v); }
+  GameBuilder& BugFactor(float v) { return Set(game_.BugFactor, v); }
+  GameBuilder& WeekSales(int32_t v) { return Set(game_.WeekSales, v); }
+  GameBuilder& Rating(int16_t v) { return Set(game_.Rating, v); }
+
+  operator MarketGame() const { return game_; }
+
+ private:
+  template <typename T>
+  GameBuilder& Set(T& field, T value) {
+    field = value;
+    return *this;
+  }
+  MarketGame game_;
+};
+
+class ProjectBuilder {
+ public:
+  explicit ProjectBuilder(std::string name) { project_.Name = std::move(name); }
+
+  // The programming and design points needed, and those done.
+  ProjectBuilder& Needed(int32_t programming, int32_t design) {
+    project_.PrgNeeded = programming;
+    project_.DesNeeded = design;
+    return *this;
+  }
+  ProjectBuilder& Done(int32_t programming, int32_t design) {
+    project_.PrgDone = programming;
+    project_.DesDone = design;
+    return *this;
+  }
+  ProjectBuilder& Bugs(int32_t v) { return Set(project_.Bugs, v); }
+  ProjectBuilder& Quality(int32_t v) { return Set(project_.Quality, v); }
+  ProjectBuilder& Tech(int32_t v) { return Set(project_.Tech, v); }
+  ProjectBuilder& Publisher(int16_t v) { return Set(project_.Publisher, v); }
+  ProjectBuilder& Price(int32_t v) { return Set(project_.Price, v); }
+  ProjectBuilder& Genres(float action, float strategy, float logic) {
+    project_.Action = action;
+    project_.Strategy = strategy;
+    project_.Logic = logic;
+    return *this;
+  }
+  ProjectBuilder& Stage(int16_t v) { return Set(project_.Stage, v); }
+  ProjectBuilder& ProfitShare(float v) { return Set(project_.ProfitShare, v); }
+  ProjectBuilder& Circulation(int32_t v) { return Set(project_.Circulation, v); }
+  ProjectBuilder& BetaWeeks(int16_t v) { return Set(project_.BetaWeeks, v); }
+  ProjectBuilder& Compatible(int16_t v) { return Set(project_.Compatible, v); }
+
+  operator Project() const { return project_; }
+
+ private:
+  template <typename T>
+  ProjectBuilder& Set(T& field, T value) {
+    field = value;
+    return *this;
+  }
+  Project project_;
+};
+
+}  // namespace kbx::test
