@@ -284,14 +284,15 @@ bool PrepareGameFolder(const GameFolders& folders, std::string* error, WriteFaul
   if (!fs::exists(ini, ec) && !folders.dataFolder.empty()) {
     std::string shipped;
     if (!IsFile(folders.dataFolder / kIniFile) ||
-        !ReadWholeFile(folders.dataFolder / kIniFile, shipped))
+        !ReadWholeFile(folders.dataFolder / kIniFile, shipped, kSectionedFileLimit))
       return Fail(error, MissingIniMessage(folder, folders.dataFolder));
     if (!CreateFileOnce(ini, shipped, &reason, faults))
       return Fail(error, CannotWriteMessage(folder, reason));
   }
   std::string settings;
-  if (!IsFile(ini) || !ReadWholeFile(ini, settings))
-    return Fail(error, MissingIniMessage(folder, folders.dataFolder));
+  if (!IsFile(ini)) return Fail(error, MissingIniMessage(folder, folders.dataFolder));
+  if (!ReadWholeFile(ini, settings, kSectionedFileLimit, &reason))
+    return Fail(error, "Cannot read " + ini.string() + ": " + reason + ".");
   MoveFormerFiles(folders);
   return true;
 }

@@ -261,7 +261,7 @@ void LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
                  std::string_view savedGame) {
   std::string contents;
   History history;
-  if (ReadWholeFile(HistoryPath(savePath), contents) &&
+  if (ReadWholeFile(HistoryPath(savePath), contents, kHistoryFileLimit) &&
       ReadHistoryText(contents, loaded, savedGame, history)) {
     loaded.history = std::move(history);
     return;

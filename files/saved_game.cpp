@@ -338,9 +338,10 @@ bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
   const std::filesystem::file_status status = std::filesystem::status(*path, ec);
   if (std::filesystem::exists(status)) {
     std::string previous;
-    if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(*path, previous))
-      return fail("The previous save " + name +
-                  " cannot be read, so it cannot be kept as a backup. Nothing was saved.");
+    std::string cause;
+    if (!ReadWholeFile(*path, previous, kSavedGameLimit, &cause))
+      return fail("The previous save " + name + " cannot be read (" + cause +
+                  "), so it cannot be kept as a backup. Nothing was saved.");
     std::string why;
     std::filesystem::path backup = *path;
     backup += kBackupSuffix;
@@ -402,8 +403,9 @@ bool LoadGame(GameState& state, std::string* error) {
   if (!std::filesystem::exists(status))
     return fail("There is no saved game: " + name + " was not found.");
   std::string contents;
-  if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(found, contents))
-    return fail("The saved game " + name + " cannot be read.");
+  std::string cause;
+  if (!ReadWholeFile(found, contents, kSavedGameLimit, &cause))
+    return fail("The saved game " + name + " cannot be read: " + cause + ".");
   if (!ReadSavedGameText(contents, name, loaded, error)) return false;
 
   loaded.Developers[0] = loaded.FirmName;

@@ -3,6 +3,7 @@
 // so an edit made between two calls is always seen.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -16,6 +17,10 @@
 namespace kbx {
 
 struct ParsedFile;
+
+// The largest sectioned file read (kbx.ini, a name file): far beyond a kbx.ini with long
+// phrase sections or a name file of every name there is. A larger file reads as missing.
+inline constexpr uint64_t kSectionedFileLimit = 16u << 20;
 
 // A file's contents as they stood when it was opened, for many look-ups that do not look at
 // the disk again (ReadValue and ReadSection each open the file anew). A missing file is empty.

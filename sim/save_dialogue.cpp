@@ -16,10 +16,13 @@ bool AskAndSave(const GameState& state, Frontend& frontend) {
   std::string error;
   const bool saved = SaveGame(state, &error);
   // The firm's history goes beside the save, right after it; the save stands either way.
-  const bool historyKept = saved && SaveHistory(state);
+  std::string historyError;
+  const bool historyKept = saved && SaveHistory(state, &historyError);
   frontend.EndWait();
   if (!saved) frontend.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
-  if (saved && !historyKept) frontend.Message(kHistoryNotKept, "Saving...", Icon::kWarning);
+  if (saved && !historyKept)
+    frontend.Message(std::string(kHistoryNotKept) + "\r\n" + historyError, "Saving...",
+                     Icon::kWarning);
   return saved;
 }
 
