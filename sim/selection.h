@@ -34,9 +34,10 @@ std::vector<std::string> SelectionRows(const GameState& state, int mode);
 
 // Puts every chosen member on `project` (modes 1 and 2), keeping the order of the staff. In
 // mode 3 only free testers join: a chosen tester who already works on a project stays where
-// he is. Rows outside the list are ignored. Refuses (changing nothing, returning why) another
-// mode, a project the game does not have, programmers or designers for a game whose
-// development is over, and testers for a game not in beta-testing; empty when done.
+// he is. Project 0 is none: the chosen members leave their projects. Rows outside the list are
+// ignored. Refuses (changing nothing, returning why) another mode, a project the game does not
+// have, programmers or designers for a game whose development is over, and testers for a game
+// not in beta-testing; empty when done.
 std::string ApplyStaffSelection(GameState& state, int mode, int16_t project,
                                 const std::vector<int>& rows);
 

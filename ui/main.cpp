@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,7 +111,10 @@ int BadCommandLine(const std::string& error) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+// The program itself; main adds the last net.
+int Run(int argc, char** argv) {
   // Help and a wrong seed are answered before any window is opened.
   Options options = ParseOptions(argc, argv, false);
   if (!options.error.empty()) return BadCommandLine(options.error);
@@ -187,4 +191,18 @@ int main(int argc, char** argv) {
   window.raise();
   window.activateWindow();
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The last net: whatever a library throws ends the program with one line, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kbx: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "kbx: an unexpected error ended the game\n");
+  }
+  return 1;
 }

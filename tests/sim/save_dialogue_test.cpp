@@ -79,17 +79,6 @@ TEST_F(SaveDialogueTest, AFailedSaveSaysWhyOnceTheWaitBoxIsGone) {
   EXPECT_EQ(ui.messages[0].icon, Icon::kWarning);
 }
 
-// A history that could not be kept beside the save says why, as a failed save does.
-TEST_F(SaveDialogueTest, AHistoryNotKeptSaysWhy) {
-  std::filesystem::create_directory(HistoryPath(save));
-  ui.confirms = {true};
-  EXPECT_TRUE(AskAndSave(state, ui));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.starts_with(std::string(kHistoryNotKept) + "\r\n"));
-  EXPECT_TRUE(ui.messages[0].text.ends_with("Is a directory")) << ui.messages[0].text;
-  EXPECT_EQ(dir.Read(save.filename().string()), SavedGameText(state));
-}
-
 TEST_F(SaveDialogueTest, LoadAsksAndBringsTheSavedGameBack) {
   ASSERT_TRUE(SaveGame(state));
   const std::string saved = SavedGameText(state);

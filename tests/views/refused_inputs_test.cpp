@@ -124,7 +124,6 @@ TEST(RefusedInputs, EveryRuleRefusesWhatNoWindowSendsAndChangesNothing) {
          if (FireStaff(s, StaffKind::kTester, 2)) return std::nullopt;
          return "";
        }},
-      {"team for project 0", [](GameState& s) { return Choosing(s, kSelectProgrammers, 0); }},
       {"team for project -3", [](GameState& s) { return Choosing(s, kSelectDesigners, -3); }},
       {"team for project 5 of 4", [](GameState& s) { return Choosing(s, kSelectProgrammers, 5); }},
       {"team for a game in testing",
@@ -169,6 +168,7 @@ TEST(RefusedInputs, TheSameRulesDoTheirWorkOnWhatAWindowSends) {
   EXPECT_EQ(Creating(state, Design(900, 100, {0.25f, 0.25f, 0.5f})), std::nullopt);
   EXPECT_EQ(state.CurCash, 0);
   EXPECT_EQ(Choosing(state, kSelectTesters, 3), std::nullopt);
+  EXPECT_EQ(Choosing(state, kSelectProgrammers, 0), std::nullopt);  // off every project
   EXPECT_EQ(Signing(state, kPublisherCount, 2), std::nullopt);
   EXPECT_EQ(state.Projects[2].Stage, kStageContract);
   // A firm whose own technology is above the maximum designs at its own.

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -44,12 +45,35 @@ Folders GameFolders(const kbx::simtool::Options& options, const char* argv0) {
   Folders folders{installed, {}};
   if (!options.folder.empty())
     folders = {options.folder, installed};
-  else if (fs::exists(own / "kbx.ini"))
+  else if (fs::exists(own / "kbx.ini", ec))
     folders.folder = own;
   else if (installed.empty())
     folders.folder = KBX_DATA_DIR;
   if (folders.dataFolder == folders.folder) folders.dataFolder.clear();
   return folders;
+}
+
+// A path as one line of a message: a very long one shows its beginning and its end.
+std::string Shown(const fs::path& path) {
+  const std::string text = path.string();
+  if (text.size() <= 200) return text;
+  return text.substr(0, 100) + "..." + text.substr(text.size() - 60) + " (" +
+         std::to_string(text.size()) + " characters)";
+}
+
+// Why `folder` cannot be the game folder; empty when it can. Nothing here throws: a link loop,
+// a name longer than the system takes or a folder that cannot be read is a plain answer.
+std::string FolderFault(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found)
+    return "the folder " + Shown(folder) + " does not exist";
+  if (ec) return "the folder " + Shown(folder) + " cannot be used: " + ec.message();
+  if (!fs::is_directory(status)) return Shown(folder) + " is not a folder";
+  const fs::file_status ini = fs::status(folder / "kbx.ini", ec);
+  if (ini.type() == fs::file_type::not_found) return "there is no kbx.ini in " + Shown(folder);
+  if (ec) return "kbx.ini in " + Shown(folder) + " cannot be used: " + ec.message();
+  return {};
 }
 
 // A progress bar on standard error, drawn only when it is a terminal.
@@ -77,7 +101,10 @@ class Progress {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+// The program itself; main adds the last net.
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const auto options = kbx::simtool::ParseOptions(args, error);
@@ -100,12 +127,8 @@ int main(int argc, char** argv) {
   }
   kbx::UseScoring(*scoring);
   const auto [folder, dataFolder] = GameFolders(*options, argv[0]);
-  if (!fs::is_directory(folder)) {
-    std::cerr << "kbx-sim: the folder " << folder.string() << " does not exist\n";
-    return 2;
-  }
-  if (!fs::exists(folder / "kbx.ini")) {
-    std::cerr << "kbx-sim: there is no kbx.ini in " << folder.string() << "\n";
+  if (const std::string fault = FolderFault(folder); !fault.empty()) {
+    std::cerr << "kbx-sim: " << fault << "\n";
     return 2;
   }
 
@@ -159,4 +182,18 @@ int main(int argc, char** argv) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The last net: whatever a library throws ends the program with one line, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "kbx-sim: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "kbx-sim: an unexpected error ended the run\n";
+  }
+  return 1;
 }
