@@ -21,8 +21,8 @@ inline constexpr std::string_view kHistorySuffix = ".history";
 inline constexpr std::string_view kHistoryNotKept =
     "The game was saved, but its history (the statistics of the weeks played) was not kept.";
 
-// The largest history file read: far beyond the weekly lines of a hundred years. A larger one
-// is left aside unread, like a damaged one.
+// The largest history file read: a twenty-year history is under 1 MB, so this is far beyond
+// the weekly lines of a hundred years. A larger one is left aside unread, like a damaged one.
 inline constexpr uint64_t kHistoryFileLimit = 256u << 20;
 
 // The history file beside the saved game `savePath`.

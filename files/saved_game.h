@@ -27,8 +27,8 @@ std::string SavedNumberText(int32_t value);
 // 1 -> " 1 ", 1.5 -> " 1.5 ", 0.00001 -> " 1E-05 ".
 std::string SavedSingleText(float value);
 
-// The largest saved game read: a game with every project and market game there may be, under
-// long names, is a small part of it. A larger file is refused unread.
+// The largest saved game read: a twenty-year game saves in about 40 KB, and one with every
+// project and market game there may be in about 6 MB. A larger file is refused unread.
 inline constexpr uint64_t kSavedGameLimit = 64u << 20;
 
 // The complete saved-game file of `state`, byte for byte. A text value never carries a line

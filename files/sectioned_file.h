@@ -18,8 +18,9 @@ namespace kbx {
 
 struct ParsedFile;
 
-// The largest sectioned file read (kbx.ini, a name file): far beyond a kbx.ini with long
-// phrase sections or a name file of every name there is. A larger file reads as missing.
+// The largest sectioned file read (kbx.ini, a name file): the shipped kbx.ini is 13 KB, so
+// this is far beyond one with long phrase sections, or a name file of every name there is. A
+// larger file reads as missing.
 inline constexpr uint64_t kSectionedFileLimit = 16u << 20;
 
 // A file's contents as they stood when it was opened, for many look-ups that do not look at
