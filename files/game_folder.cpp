@@ -315,4 +315,21 @@ fs::path FindGameFile(const GameState& state, const fs::path& name) {
 
 std::filesystem::path IniPath(const GameState& state) { return state.folder / kIniFile; }
 
+std::string ShownFolder(const fs::path& folder) {
+  const std::string text = folder.string();
+  if (text.size() <= 200) return text;
+  return text.substr(0, 100) + "..." + text.substr(text.size() - 60) + " (" +
+         std::to_string(text.size()) + " characters)";
+}
+
+std::string FolderFault(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found)
+    return "the folder " + ShownFolder(folder) + " does not exist";
+  if (ec) return "the folder " + ShownFolder(folder) + " cannot be used: " + ec.message();
+  if (!fs::is_directory(status)) return ShownFolder(folder) + " is not a folder";
+  return {};
+}
+
 }  // namespace kbx

@@ -126,9 +126,9 @@ int Run(int argc, char** argv) {
     std::printf("kbx %s\n", KBX_VERSION);
     return 0;
   }
-  std::error_code noFolder;
-  if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, noFolder))
-    return BadCommandLine("the folder " + options.folder + " does not exist");
+  if (!options.folder.empty())
+    if (const std::string fault = kbx::FolderFault(options.folder); !fault.empty())
+      return BadCommandLine(fault);
   {
     // KBX_SCORING chooses the version of the market's scoring; a wrong one is refused here.
     std::string error;

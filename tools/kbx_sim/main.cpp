@@ -53,26 +53,14 @@ Folders GameFolders(const kbx::simtool::Options& options, const char* argv0) {
   return folders;
 }
 
-// A path as one line of a message: a very long one shows its beginning and its end.
-std::string Shown(const fs::path& path) {
-  const std::string text = path.string();
-  if (text.size() <= 200) return text;
-  return text.substr(0, 100) + "..." + text.substr(text.size() - 60) + " (" +
-         std::to_string(text.size()) + " characters)";
-}
-
-// Why `folder` cannot be the game folder; empty when it can. Nothing here throws: a link loop,
-// a name longer than the system takes or a folder that cannot be read is a plain answer.
-std::string FolderFault(const fs::path& folder) {
+// Why `folder` cannot be the game folder of a run; empty when it can. Nothing here throws.
+std::string RunFolderFault(const fs::path& folder) {
+  if (std::string fault = kbx::FolderFault(folder); !fault.empty()) return fault;
   std::error_code ec;
-  const fs::file_status status = fs::status(folder, ec);
-  if (status.type() == fs::file_type::not_found)
-    return "the folder " + Shown(folder) + " does not exist";
-  if (ec) return "the folder " + Shown(folder) + " cannot be used: " + ec.message();
-  if (!fs::is_directory(status)) return Shown(folder) + " is not a folder";
   const fs::file_status ini = fs::status(folder / "kbx.ini", ec);
-  if (ini.type() == fs::file_type::not_found) return "there is no kbx.ini in " + Shown(folder);
-  if (ec) return "kbx.ini in " + Shown(folder) + " cannot be used: " + ec.message();
+  if (ini.type() == fs::file_type::not_found)
+    return "there is no kbx.ini in " + kbx::ShownFolder(folder);
+  if (ec) return "kbx.ini in " + kbx::ShownFolder(folder) + " cannot be used: " + ec.message();
   return {};
 }
 
@@ -127,7 +115,7 @@ int Run(int argc, char** argv) {
   }
   kbx::UseScoring(*scoring);
   const auto [folder, dataFolder] = GameFolders(*options, argv[0]);
-  if (const std::string fault = FolderFault(folder); !fault.empty()) {
+  if (const std::string fault = RunFolderFault(folder); !fault.empty()) {
     std::cerr << "kbx-sim: " << fault << "\n";
     return 2;
   }
