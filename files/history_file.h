@@ -54,8 +54,10 @@ std::string HistoryText(const GameState& state);
 
 // Gives the game `loaded`, freshly read from the bytes `savedGame` of the save at `savePath`,
 // the history kept beside it. A missing, damaged or foreign history file is left aside: the
-// history then starts at the loaded week, the weeks before it not known.
-void LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
-                 std::string_view savedGame);
+// history then starts at the loaded week, the weeks before it not known. Returns the one line
+// the player reads when a history file is there but cannot be read at all (past its size, a
+// folder, a named pipe, a read error), naming the file and the cause; empty otherwise.
+std::string LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
+                        std::string_view savedGame);
 
 }  // namespace kbx

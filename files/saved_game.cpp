@@ -379,7 +379,7 @@ bool ReadSavedGameText(std::string_view contents, std::string_view fileName, Gam
   return true;
 }
 
-bool LoadGame(GameState& state, std::string* error) {
+bool LoadGame(GameState& state, std::string* error, std::string* note) {
   const std::string name = ReadValue(IniPath(state), "<LOAD>", "SaveFile");
   const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
   if (!path) return false;
@@ -411,7 +411,8 @@ bool LoadGame(GameState& state, std::string* error) {
   loaded.Developers[0] = loaded.FirmName;
   // The firm's history comes from its own file beside the save; without a sound one it starts
   // at the loaded week.
-  LoadHistory(loaded, found, contents);
+  const std::string historyNote = LoadHistory(loaded, found, contents);
+  if (note != nullptr) *note = historyNote;
   // The saved game does not say what the staff did in its last week.
   loaded.lastWeekWork.reset();
   state = std::move(loaded);

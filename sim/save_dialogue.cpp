@@ -32,11 +32,13 @@ bool AskAndLoad(GameState& state, Frontend& frontend) {
   frontend.BeginWait();
   frontend.Repaint();
   std::string error;
-  const bool loaded = LoadGame(state, &error);
+  std::string note;
+  const bool loaded = LoadGame(state, &error, &note);
   frontend.EndWait();
   if (!loaded)
     frontend.Message("The saved game was not loaded; the game goes on as it was.\r\n" + error,
                      "Error!", Icon::kWarning);
+  if (loaded && !note.empty()) frontend.Message(note, "Load game...", Icon::kWarning);
   return loaded;
 }
 

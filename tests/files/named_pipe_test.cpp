@@ -70,11 +70,14 @@ TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
        }},
       {"kbx.sav.history",
        [](const TempFolder&, GameState& running) {
-         std::string error;
-         ASSERT_TRUE(LoadGame(running, &error)) << error;
+         std::string error, note;
+         ASSERT_TRUE(LoadGame(running, &error, &note)) << error;
          EXPECT_EQ(running.FirmName, "Corvalin");
          EXPECT_TRUE(running.history.weeks.empty());
          EXPECT_TRUE(running.history.unknownUntil);
+         EXPECT_TRUE(
+             note.ends_with("kbx.sav.history cannot be read: it is a named pipe, not a file."))
+             << note;
        }},
       {"names.ini",
        [](const TempFolder&, GameState& running) {
@@ -136,10 +139,15 @@ TEST(HugeFile, InThePlaceOfAFileTheGameReadsIsRefusedWithItsSize) {
        }},
       {"kbx.sav.history",
        [](const TempFolder&, GameState& running) {
-         std::string error;
-         ASSERT_TRUE(LoadGame(running, &error)) << error;
+         std::string error, note;
+         ASSERT_TRUE(LoadGame(running, &error, &note)) << error;
          EXPECT_EQ(running.FirmName, "Corvalin");
          EXPECT_TRUE(running.history.weeks.empty());
+         EXPECT_NE(
+             note.find("kbx.sav.history cannot be read: it is 3221225472 bytes, more than the " +
+                       std::to_string(kHistoryFileLimit) + " it may be."),
+             std::string::npos)
+             << note;
        }},
       {"kbx.ini",
        [](const TempFolder&, GameState& running) {
