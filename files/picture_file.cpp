@@ -29,12 +29,26 @@ bool StartsName(std::string_view text, size_t at) {
 
 }  // namespace
 
+// Whether the reference starting at `i` stays inside the picture: a "#name" or a "data:"
+// picture, after blanks and an opening quote.
+bool Inside(std::string_view svg, size_t i) {
+  while (i < svg.size() && (IsBlank(svg[i]) || svg[i] == '"' || svg[i] == '\'')) ++i;
+  return (i < svg.size() && svg[i] == '#') || HasAt(svg, i, "data:");
+}
+
+// The start of the reference at `i` as a message shows it.
+std::string Named(std::string_view svg, size_t i) { return std::string(svg.substr(i, 60)); }
+
 std::string SvgRefusal(std::string_view svg) {
   if (svg.size() >= 2 && static_cast<unsigned char>(svg[0]) == 0x1f &&
       static_cast<unsigned char>(svg[1]) == 0x8b)
     return "it is compressed";
   for (size_t at = 0; at < svg.size(); ++at) {
     if (HasAt(svg, at, "<!entity")) return "it declares entities";
+    if (HasAt(svg, at, "@import")) return "its style imports another file";
+    // A style's url(...) names a paint or a picture: only one inside the picture is drawn.
+    if (HasAt(svg, at, "url(") && !Inside(svg, at + 4))
+      return "it refers to another file (" + Named(svg, at) + ")";
     if (!HasAt(svg, at, "href") || !StartsName(svg, at)) continue;
     size_t i = at + 4;
     while (i < svg.size() && IsBlank(svg[i])) ++i;

@@ -68,7 +68,13 @@ TEST(PictureButton, AnSvgReferringToAnotherFileShowsTheName) {
        "<!DOCTYPE svg [<!ENTITY p 'pipe'>]>" + head + "<image xlink:href='&p;'/></svg>", false},
       {"named_png.png", head + "<image xlink:href='pipe' width='10' height='10'/></svg>", false},
       {"compressed.svg", std::string("\x1f\x8b\x08\x00", 4) + "compressed", false},
-      {"own.svg", head + "<defs>" + red + "</defs><use xlink:href='#r'/></svg>", true},
+      {"style_url.svg", head + "<rect width='10' height='10' style='fill: url( \"pipe\")'/></svg>",
+       false},
+      {"import.svg", head + "<style>@import 'pipe';</style>" + red + "</svg>", false},
+      {"own.svg",
+       head + "<defs><linearGradient id='g'><stop offset='0' stop-color='red'/></linearGradient>" +
+           red + "</defs><use xlink:href='#r'/><rect width='5' height='5' fill='url(#g)'/></svg>",
+       true},
       {"data.svg", head + "<image xlink:href='" + pixel + "' width='10' height='10'/></svg>", true},
   };
   for (const auto& c : cases) {
