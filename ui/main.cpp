@@ -109,10 +109,6 @@ int BadCommandLine(const std::string& error) {
   return 2;
 }
 
-}  // namespace
-
-namespace {
-
 // The program itself; main adds the last net.
 int Run(int argc, char** argv) {
   // Help and a wrong seed are answered before any window is opened.

@@ -92,7 +92,7 @@ void ReleaseTeam(GameState& state, int mode, int16_t project) {
 }
 
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project) {
-  if (project < 1 || project > state.ProjCount()) return false;
+  if (project < 0 || project > state.ProjCount()) return false;
   const int16_t stage = state.Projects[project].Stage;
   if (stage == kStageTesting || stage == kStageReleased) return false;
   ReleaseTeam(state, mode, project);

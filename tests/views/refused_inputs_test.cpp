@@ -132,10 +132,10 @@ TEST(RefusedInputs, EveryRuleRefusesWhatNoWindowSendsAndChangesNothing) {
       {"testers for a game in development",
        [](GameState& s) { return Choosing(s, kSelectTesters, 1); }},
       {"a team of mode 4", [](GameState& s) { return Choosing(s, 4, 1); }},
-      {"select a team for project 0",
+      {"select a team for project 5 of 4",
        [](GameState& s) -> Refused {
          ScriptedFrontend frontend;
-         if (SelectTeam(s, frontend, kSelectProgrammers, 0)) return std::nullopt;
+         if (SelectTeam(s, frontend, kSelectProgrammers, 5)) return std::nullopt;
          return "";
        }},
       {"select a team for a released game",
@@ -169,6 +169,12 @@ TEST(RefusedInputs, TheSameRulesDoTheirWorkOnWhatAWindowSends) {
   EXPECT_EQ(state.CurCash, 0);
   EXPECT_EQ(Choosing(state, kSelectTesters, 3), std::nullopt);
   EXPECT_EQ(Choosing(state, kSelectProgrammers, 0), std::nullopt);  // off every project
+  // With no project chosen in the projects window, the chosen members leave their projects.
+  ASSERT_EQ(Choosing(state, kSelectDesigners, 1), std::nullopt);
+  ScriptedFrontend frontend;
+  frontend.choices = {{0}};
+  EXPECT_TRUE(SelectTeam(state, frontend, kSelectDesigners, 0));
+  EXPECT_EQ(DecodeStaff(state.Designers[0]).Project, 0);
   EXPECT_EQ(Signing(state, kPublisherCount, 2), std::nullopt);
   EXPECT_EQ(state.Projects[2].Stage, kStageContract);
   // A firm whose own technology is above the maximum designs at its own.

@@ -87,10 +87,6 @@ class Progress {
   std::mutex mutex_;
 };
 
-}  // namespace
-
-namespace {
-
 // The program itself; main adds the last net.
 int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
