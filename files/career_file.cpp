@@ -66,7 +66,7 @@ bool SaveCareer(const GameState& state, std::string* error, WriteFaults* faults)
 void LoadCareer(GameState& loaded, const std::filesystem::path& savePath,
                 std::string_view savedGame) {
   std::string contents;
-  if (ReadWholeFile(CareerPath(savePath), contents)) {
+  if (ReadWholeFile(CareerPath(savePath), contents, kCareerFileLimit)) {
     if (std::optional<CareerIdentity> career = ReadCareerText(contents, savedGame)) {
       loaded.career = std::move(*career);
       return;

@@ -4,6 +4,7 @@
 // the way of a load.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 namespace kbx {
 
 inline constexpr std::string_view kCareerSuffix = ".career";
+
+// A career file holds one identity and one fingerprint: anything larger is not one.
+inline constexpr uint64_t kCareerFileLimit = 64u << 10;
 
 // The one line the player reads when the career file could not be written beside the save.
 inline constexpr std::string_view kCareerNotKept =

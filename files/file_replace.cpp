@@ -68,30 +68,77 @@ bool IsRegularFile(const std::filesystem::path& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& contents) {
+namespace {
+
+// Why a file of this kind is not read.
+std::string NotAFileCause(mode_t mode) {
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is not a regular file";
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, uint64_t limit,
+                   std::string* why) {
+  auto fail = [why](std::string cause) {
+    if (why != nullptr) *why = std::move(cause);
+    return false;
+  };
+  auto tooLarge = [&](uint64_t size) {
+    return fail("it is " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
+                " it may be");
+  };
   // Opened without waiting: opening a named pipe for reading would otherwise wait for a
   // writer that never comes. Only a regular file is read.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(std::strerror(errno));
   struct stat info {};
-  std::string text;
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  // A regular file is read as usual, without the non-blocking mode.
-  if (ok) {
-    const int flags = fcntl(fd, F_GETFL);
-    ok = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+  if (fstat(fd, &info) != 0) {
+    const int err = errno;
+    close(fd);
+    return fail(std::strerror(err));
   }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    return fail(NotAFileCause(info.st_mode));
+  }
+  // A file past its limit is not read at all: a huge (or sparse) file would fill the memory.
+  if (static_cast<uint64_t>(info.st_size) > limit) {
+    close(fd);
+    return tooLarge(static_cast<uint64_t>(info.st_size));
+  }
+  // A regular file is read as usual, without the non-blocking mode.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    close(fd);
+    return fail(std::strerror(err));
+  }
+  std::string text;
+  text.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
-  while (ok) {
+  for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
+    if (n < 0) {
+      const int err = errno;
+      close(fd);
+      return fail(std::strerror(err));
+    }
+    if (n == 0) break;
+    // A file that grows while it is read stops at its limit all the same.
+    if (text.size() + static_cast<size_t>(n) > limit) {
+      close(fd);
+      return tooLarge(text.size() + static_cast<uint64_t>(n));
+    }
     text.append(buffer, static_cast<size_t>(n));
   }
   close(fd);
-  if (ok) contents = std::move(text);
-  return ok;
+  contents = std::move(text);
+  return true;
 }
 
 Replaced ReplaceFile(const std::filesystem::path& path, std::string_view contents,

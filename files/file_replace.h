@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,10 +30,14 @@ std::string FailureCause(int err, std::string_view known);
 // would wait on them (a named pipe, a device) are checked with this first.
 bool IsRegularFile(const std::filesystem::path& path);
 
-// Reads a whole file; false when it does not exist, is not a regular file (a folder, a named
-// pipe, a device: such a file is never waited on) or cannot be read to its end. `contents` is
-// changed only when the whole file was read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& contents);
+// Reads a whole file of at most `limit` bytes; false when it does not exist, is not a regular
+// file (a folder, a named pipe, a device: such a file is never waited on), is larger than
+// `limit` (it is not read at all) or cannot be read to its end. `contents` is changed only
+// when the whole file was read. `why` (when given) gets the cause of a failure, in the
+// system's words or saying what the file is: "it is a named pipe, not a file", "it is
+// 3221225472 bytes, more than the 67108864 it may be".
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, uint64_t limit,
+                   std::string* why = nullptr);
 
 // What a replacement did.
 enum class Replaced {

@@ -284,14 +284,15 @@ bool PrepareGameFolder(const GameFolders& folders, std::string* error, WriteFaul
   if (!fs::exists(ini, ec) && !folders.dataFolder.empty()) {
     std::string shipped;
     if (!IsFile(folders.dataFolder / kIniFile) ||
-        !ReadWholeFile(folders.dataFolder / kIniFile, shipped))
+        !ReadWholeFile(folders.dataFolder / kIniFile, shipped, kSectionedFileLimit))
       return Fail(error, MissingIniMessage(folder, folders.dataFolder));
     if (!CreateFileOnce(ini, shipped, &reason, faults))
       return Fail(error, CannotWriteMessage(folder, reason));
   }
   std::string settings;
-  if (!IsFile(ini) || !ReadWholeFile(ini, settings))
-    return Fail(error, MissingIniMessage(folder, folders.dataFolder));
+  if (!IsFile(ini)) return Fail(error, MissingIniMessage(folder, folders.dataFolder));
+  if (!ReadWholeFile(ini, settings, kSectionedFileLimit, &reason))
+    return Fail(error, "Cannot read " + ini.string() + ": " + reason + ".");
   MoveFormerFiles(folders);
   return true;
 }
@@ -313,5 +314,22 @@ fs::path FindGameFile(const GameState& state, const fs::path& name) {
 }
 
 std::filesystem::path IniPath(const GameState& state) { return state.folder / kIniFile; }
+
+std::string ShownFolder(const fs::path& folder) {
+  const std::string text = folder.string();
+  if (text.size() <= 200) return text;
+  return text.substr(0, 100) + "..." + text.substr(text.size() - 60) + " (" +
+         std::to_string(text.size()) + " characters)";
+}
+
+std::string FolderFault(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found)
+    return "the folder " + ShownFolder(folder) + " does not exist";
+  if (ec) return "the folder " + ShownFolder(folder) + " cannot be used: " + ec.message();
+  if (!fs::is_directory(status)) return ShownFolder(folder) + " is not a folder";
+  return {};
+}
 
 }  // namespace kbx

@@ -85,6 +85,15 @@ std::optional<GameFolders> SetUpGameFolders(const FolderFacts& facts, std::strin
 // game folder's path. Files are always written to the game folder.
 std::filesystem::path FindGameFile(const GameState& state, const std::filesystem::path& name);
 
+// A folder named on the command line (--folder) as one line of a message: a very long name shows
+// its beginning and its end.
+std::string ShownFolder(const std::filesystem::path& folder);
+
+// Why `folder`, named on the command line, cannot be a game folder: it does not exist, is not
+// a folder, or cannot be looked at (a loop of symbolic links, a name longer than the system
+// takes), said in one line. Empty when it is a folder. Nothing here throws.
+std::string FolderFault(const std::filesystem::path& folder);
+
 // The installed data folder for a program in `programFolder`, when it holds kbx.ini.
 std::optional<std::filesystem::path> InstalledDataFolder(
     const std::filesystem::path& programFolder);

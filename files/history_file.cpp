@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "core/calendar.h"
@@ -257,17 +258,25 @@ bool SaveHistory(const GameState& state, std::string* error, WriteFaults* faults
   return Written(ReplaceFile(HistoryPath(*path), HistoryText(state), error, faults));
 }
 
-void LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
-                 std::string_view savedGame) {
+std::string LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
+                        std::string_view savedGame) {
+  const std::filesystem::path path = HistoryPath(savePath);
   std::string contents;
+  std::string cause;
   History history;
-  if (ReadWholeFile(HistoryPath(savePath), contents) &&
-      ReadHistoryText(contents, loaded, savedGame, history)) {
+  const bool read = ReadWholeFile(path, contents, kHistoryFileLimit, &cause);
+  if (read && ReadHistoryText(contents, loaded, savedGame, history)) {
     loaded.history = std::move(history);
-    return;
+    return {};
   }
   loaded.history = History{};
   loaded.history.unknownUntil = loaded.curDate;
+  std::error_code ec;
+  if (read ||
+      std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+    return {};
+  return "The game's history (the statistics of the weeks played) was left aside: " +
+         path.string() + " cannot be read: " + cause + ".";
 }
 
 }  // namespace kbx

@@ -21,6 +21,10 @@ inline constexpr std::string_view kHistorySuffix = ".history";
 inline constexpr std::string_view kHistoryNotKept =
     "The game was saved, but its history (the statistics of the weeks played) was not kept.";
 
+// The largest history file read: a twenty-year history is under 1 MB, so this is far beyond
+// the weekly lines of a hundred years. A larger one is left aside unread, like a damaged one.
+inline constexpr uint64_t kHistoryFileLimit = 256u << 20;
+
 // The history file beside the saved game `savePath`.
 std::filesystem::path HistoryPath(const std::filesystem::path& savePath);
 
@@ -50,8 +54,10 @@ std::string HistoryText(const GameState& state);
 
 // Gives the game `loaded`, freshly read from the bytes `savedGame` of the save at `savePath`,
 // the history kept beside it. A missing, damaged or foreign history file is left aside: the
-// history then starts at the loaded week, the weeks before it not known.
-void LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
-                 std::string_view savedGame);
+// history then starts at the loaded week, the weeks before it not known. Returns the one line
+// the player reads when a history file is there but cannot be read at all (past its size, a
+// folder, a named pipe, a read error), naming the file and the cause; empty otherwise.
+std::string LoadHistory(GameState& loaded, const std::filesystem::path& savePath,
+                        std::string_view savedGame);
 
 }  // namespace kbx

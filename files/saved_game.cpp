@@ -339,9 +339,10 @@ bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
   const std::filesystem::file_status status = std::filesystem::status(*path, ec);
   if (std::filesystem::exists(status)) {
     std::string previous;
-    if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(*path, previous))
-      return fail("The previous save " + name +
-                  " cannot be read, so it cannot be kept as a backup. Nothing was saved.");
+    std::string cause;
+    if (!ReadWholeFile(*path, previous, kSavedGameLimit, &cause))
+      return fail("The previous save " + name + " cannot be read (" + cause +
+                  "), so it cannot be kept as a backup. Nothing was saved.");
     std::string why;
     std::filesystem::path backup = *path;
     backup += kBackupSuffix;
@@ -379,7 +380,7 @@ bool ReadSavedGameText(std::string_view contents, std::string_view fileName, Gam
   return true;
 }
 
-bool LoadGame(GameState& state, std::string* error) {
+bool LoadGame(GameState& state, std::string* error, std::string* note) {
   const std::string name = ReadValue(IniPath(state), "<LOAD>", "SaveFile");
   const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
   if (!path) return false;
@@ -403,14 +404,16 @@ bool LoadGame(GameState& state, std::string* error) {
   if (!std::filesystem::exists(status))
     return fail("There is no saved game: " + name + " was not found.");
   std::string contents;
-  if (!std::filesystem::is_regular_file(status) || !ReadWholeFile(found, contents))
-    return fail("The saved game " + name + " cannot be read.");
+  std::string cause;
+  if (!ReadWholeFile(found, contents, kSavedGameLimit, &cause))
+    return fail("The saved game " + name + " cannot be read: " + cause + ".");
   if (!ReadSavedGameText(contents, name, loaded, error)) return false;
 
   loaded.Developers[0] = loaded.FirmName;
   // The firm's history comes from its own file beside the save; without a sound one it starts
   // at the loaded week.
-  LoadHistory(loaded, found, contents);
+  const std::string historyNote = LoadHistory(loaded, found, contents);
+  if (note != nullptr) *note = historyNote;
   // Its identity, from the career file beside the save.
   LoadCareer(loaded, found, contents);
   // The saved game does not say what the staff did in its last week.

@@ -27,6 +27,10 @@ std::string SavedNumberText(int32_t value);
 // 1 -> " 1 ", 1.5 -> " 1.5 ", 0.00001 -> " 1E-05 ".
 std::string SavedSingleText(float value);
 
+// The largest saved game read: a twenty-year game saves in about 40 KB, and one with every
+// project and market game there may be in about 6 MB. A larger file is refused unread.
+inline constexpr uint64_t kSavedGameLimit = 64u << 20;
+
 // The complete saved-game file of `state`, byte for byte. A text value never carries a line
 // break into the file: CR and LF inside a text are written as blanks.
 std::string SavedGameText(const GameState& state);
@@ -55,9 +59,11 @@ void ReInitGame(GameState& state);
 // Loads the saved game into the running game. The whole file is read into a fresh copy
 // first; only a file that reads cleanly to its end replaces the running game. False (with
 // `error` set, naming the file and the line) otherwise, and `state` is untouched. The firm's
-// history is read from its own file beside the save (LoadHistory).
+// history is read from its own file beside the save (LoadHistory); `note` (when given) gets
+// the line to show when that file is there but cannot be read, and is empty otherwise.
 // Loaded projects are not engine-compatible: the file does not say, and a project that
 // wrongly raised the firm's technology could not be undone.
-[[nodiscard]] bool LoadGame(GameState& state, std::string* error = nullptr);
+[[nodiscard]] bool LoadGame(GameState& state, std::string* error = nullptr,
+                            std::string* note = nullptr);
 
 }  // namespace kbx

@@ -79,7 +79,7 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::filesystem::path& path) 
       return e.file;
   }
   std::string contents;
-  if (!ReadWholeFile(path, contents)) return kEmpty;
+  if (!ReadWholeFile(path, contents, kSectionedFileLimit)) return kEmpty;
   auto parsed = Parse(contents);
   // A file changed within the last moments could change again within the coarse resolution
   // of the file system's clock without its size changing: such a file is not remembered
@@ -196,10 +196,13 @@ bool WriteValues(const std::filesystem::path& path, std::string_view section,
                  const std::vector<std::pair<std::string, std::string>>& values, std::string* error,
                  WriteFaults* faults) {
   std::string contents;
-  if (!ReadWholeFile(path, contents) && std::filesystem::exists(path)) {
-    if (error != nullptr)
-      *error = "Cannot read " + path.string() +
-               (IsRegularFile(path) ? std::string() : ": it is not a regular file");
+  std::string cause;
+  // A missing file is made anew. Any other file that cannot be read (a link loop, a folder, a
+  // file past its limit) is kept as it is: writing it would lose what it holds.
+  std::error_code ec;
+  if (!ReadWholeFile(path, contents, kSectionedFileLimit, &cause) &&
+      std::filesystem::status(path, ec).type() != std::filesystem::file_type::not_found) {
+    if (error != nullptr) *error = "Cannot read " + path.string() + ": " + cause;
     return false;
   }
   std::vector<std::string> lines = SplitLines(contents);

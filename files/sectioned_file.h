@@ -3,6 +3,7 @@
 // so an edit made between two calls is always seen.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -16,6 +17,11 @@
 namespace kbx {
 
 struct ParsedFile;
+
+// The largest sectioned file read (kbx.ini, a name file): the shipped kbx.ini is 13 KB, so
+// this is far beyond one with long phrase sections, or a name file of every name there is. A
+// larger file reads as missing.
+inline constexpr uint64_t kSectionedFileLimit = 16u << 20;
 
 // A file's contents as they stood when it was opened, for many look-ups that do not look at
 // the disk again (ReadValue opens the file anew each time). A missing file is empty.

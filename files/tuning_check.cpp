@@ -129,21 +129,25 @@ std::vector<std::string> CheckTuning(const Tuning& t, std::string_view section) 
   for (int16_t weight : {t.SRepPub, t.SQual, t.STech, t.SBugs}) review.Add(weight);
   const std::string reviewSum = "3 × SGenre + SRepPub + SQual + STech + SBugs";
   const std::string range = std::to_string(kMin16) + ".." + std::to_string(kMax16);
+  // A review weight is what a reviewer adds to his score for what pleases him. Below 0, a game
+  // could please every reviewer less than the empty slot that starts the choice, and the
+  // review would be written by nobody.
+  const std::pair<const char*, int16_t> reviewWeights[] = {{"SGenre", t.SGenre},
+                                                           {"SRepPub", t.SRepPub},
+                                                           {"SQual", t.SQual},
+                                                           {"STech", t.STech},
+                                                           {"SBugs", t.SBugs}};
+  for (const auto& [key, weight] : reviewWeights)
+    problems.Range(key, weight, 0, kMax16,
+                   "a review weight is added to a reviewer's score for what pleases him");
   if (5 * review.high > kMax16)
     problems.Add("the review weights are out of range: 5 × (" + reviewSum + ") can reach " +
                  std::to_string(5 * review.high) + ", but it must stay within " + range + ".");
-  else if (review.low < kMin16)
-    problems.Add("the review weights are out of range: " + reviewSum + " can reach " +
-                 std::to_string(review.low) + ", but it must stay within " + range + ".");
-  const int64_t top = 3 * int64_t{t.SGenre} + t.SRepPub + t.SQual + t.STech + t.SBugs;
-  if (top == -1)
-    problems.Add(reviewSum + " is -1, but it must not be -1 (the stars are divided by it + 1).");
   ScoreSpan buyer = review;
   buyer.Add(t.SPrice);
   buyer.Add(t.SRating, 5);
   // Weights the review check refused already are not named twice.
-  if (5 * review.high <= kMax16 && review.low >= kMin16 &&
-      (buyer.high > kMax16 || buyer.low < kMin16))
+  if (5 * review.high <= kMax16 && review.low == 0 && (buyer.high > kMax16 || buyer.low < kMin16))
     problems.Add("the buyers' weights are out of range: " + reviewSum +
                  " + SPrice + 5 × SRating can reach " +
                  std::to_string(buyer.high > kMax16 ? buyer.high : buyer.low) +

@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
       std::vector<std::filesystem::path> files;
-      for (const auto& entry : std::filesystem::directory_iterator(path))
-        if (entry.is_regular_file()) files.push_back(entry.path());
+      // A folder that cannot be read (or stops being readable) replays what was found.
+      std::filesystem::directory_iterator entry(path, ec);
+      for (; !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+        std::error_code kind;
+        if (entry->is_regular_file(kind)) files.push_back(entry->path());
+      }
       std::sort(files.begin(), files.end());
       for (const auto& file : files) Replay(file, count);
     } else if (std::filesystem::is_regular_file(path, ec)) {

@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(kbx::ReadValue(ini, section, key) == value, "a written value reads back");
     // Writing the same value again changes nothing.
     std::string first, second;
-    kbx::ReadWholeFile(ini, first);
+    kbx::ReadWholeFile(ini, first, kbx::kSectionedFileLimit);
     Check(kbx::WriteValue(ini, section, key, value), "kbx.ini can be written again");
-    kbx::ReadWholeFile(ini, second);
+    kbx::ReadWholeFile(ini, second, kbx::kSectionedFileLimit);
     Check(first == second, "writing a value twice gives the same file");
   }
   return 0;

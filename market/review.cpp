@@ -142,13 +142,14 @@ void Review(GameState& state, int16_t game) {
   MarketGame& g = state.Games[game];
 
   // The reviewer the game pleases most; among equals the higher slot, reviewer 10 when the
-  // game pleases nobody. Negative weights may leave every score below 0: the best of them
-  // still writes the review and gives the stars.
+  // game pleases nobody. The choice starts from the empty slot 0 with a best score of 0, so
+  // when negative weights (which the tuning check refuses) leave every score below 0, the
+  // empty slot stays chosen and the game gets 1 star.
   int16_t best = 0;
   int chosen = 0;
   for (int r = 1; r <= kReviewerCount; ++r) {
     const int16_t score = ReviewerScore(state, game, r);
-    if (chosen == 0 || score >= best) {
+    if (score >= best) {
       best = score;
       chosen = r;
     }

@@ -60,8 +60,10 @@ bool AskPublishers(GameState& state, Frontend& frontend, int16_t project) {
       state.OfferProject = project;
       const OfferTerms terms = DrawOfferTerms(state, k, project);
       if (frontend.Offer(terms)) {
-        AcceptOffer(state, frontend, terms);
-        return true;
+        const std::string refusal = AcceptOffer(state, frontend, terms);
+        if (refusal.empty()) return true;
+        frontend.Message(refusal, "Error!", Icon::kWarning);
+        return false;
       }
     }
   }
@@ -89,7 +91,12 @@ OfferTerms DrawOfferTerms(GameState& state, int16_t publisher, int16_t project) 
   return terms;
 }
 
-void AcceptOffer(GameState& state, Frontend& frontend, const OfferTerms& terms) {
+std::string AcceptOffer(GameState& state, Frontend& frontend, const OfferTerms& terms) {
+  if (terms.publisher < 1 || terms.publisher > kPublisherCount)
+    return "There is no such publisher.";
+  if (terms.project < 1 || terms.project > state.ProjCount()) return "There is no such game.";
+  if (state.Projects[static_cast<size_t>(terms.project)].Stage != kStageReady)
+    return "Only a game ready for announcement can be signed.";
   Project& p = state.Projects[terms.project];
   Publisher& publisher = state.Publishers[terms.publisher];
   p.Publisher = terms.publisher;
@@ -105,6 +112,7 @@ void AcceptOffer(GameState& state, Frontend& frontend, const OfferTerms& terms) 
       static_cast<double>(state.tuning.PubAdvFee) + static_cast<double>(state.tuning.PubCrc);
   const double copies = terms.circulation == 0 ? 0.0 : terms.circulation / factors;
   publisher.Money = ToInt32(static_cast<double>(publisher.Money) - copies);
+  return {};
 }
 
 }  // namespace kbx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/frontend.h"
@@ -37,7 +38,9 @@ OfferTerms DrawOfferTerms(GameState& state, int16_t publisher, int16_t project);
 
 // The player agrees: the advance is paid (a negative one lowers the cash), the price, share
 // and circulation are fixed, the publisher pays for the contract and the copies, and the
-// project goes under contract.
-void AcceptOffer(GameState& state, Frontend& frontend, const OfferTerms& terms);
+// project goes under contract. Refuses (changing nothing, returning why) terms for a
+// publisher or a game the game does not have, or for a game not ready for announcement; empty
+// when signed.
+std::string AcceptOffer(GameState& state, Frontend& frontend, const OfferTerms& terms);
 
 }  // namespace kbx

@@ -52,6 +52,7 @@ const std::vector<std::string>& StaffOf(const GameState& state, StaffKind kind) 
 HireResult HireCandidate(GameState& state, StaffKind kind, int k) {
   if (k < 1 || k > kCandidateCount) return HireResult::kNoRow;
   Candidate& candidate = CandidatePool(state, kind)[k];
+  if (candidate.Name.empty()) return HireResult::kNoRow;  // an empty place in the pool
   if (!candidate.Name.empty() && candidate.Name[0] == '*') return HireResult::kAlreadyHired;
   if (state.CurCash < candidate.HireFee) return HireResult::kCannotAfford;
 

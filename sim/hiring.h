@@ -17,7 +17,7 @@ enum class HireResult {
   kHired,
   kAlreadyHired,  // the candidate's name carries the "*" mark
   kCannotAfford,  // the cash is below the candidate's hiring fee
-  kNoRow,         // no candidate chosen
+  kNoRow,         // no candidate chosen, or none on the chosen row
 };
 
 // The candidate pool of `kind`; index 1 to kCandidateCount, element 0 unused.

@@ -109,7 +109,28 @@ std::string ProjectName(std::string_view typed) {
   return name;
 }
 
+std::string NewProjectInputRefusal(const GameState& state, const NewProjectInput& input) {
+  const GenreShares& s = input.shares;
+  const auto share = [](float x) { return std::isfinite(x) && x >= 0 && x <= 1; };
+  if (!share(s.Action) || !share(s.Strategy) || !share(s.Logic) ||
+      std::fabs(static_cast<double>(s.Action) + s.Strategy + s.Logic - 1) > 1e-3)
+    return "The shares of action, strategy and logic must each lie between 0 and 1 and add up "
+           "to 1.";
+  if (!std::isfinite(input.quality) || input.quality < 0)
+    return "The money spent on quality cannot be less than 0$.";
+  // The technology box rests between the firm's own technology and 100%, or at the firm's
+  // own when that is above 100%.
+  const int low = TechMinimum(state);
+  const int high = std::max(low, 100);
+  if (!std::isfinite(input.tech) || input.tech < low || input.tech > high)
+    return "The technology must lie between " + std::to_string(low) + "% and " +
+           std::to_string(high) + "%.";
+  return {};
+}
+
 NewProjectResult CreateProject(GameState& state, const NewProjectInput& input) {
+  if (std::string refusal = NewProjectInputRefusal(state, input); !refusal.empty())
+    return {0, std::move(refusal)};
   if (input.quality > state.CurCash) return {0, std::string(kCannotAffordQuality)};
   if (state.ProjCount() >= kMaxProjects)
     return {0, "The firm already has " + std::to_string(kMaxProjects) +

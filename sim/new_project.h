@@ -89,9 +89,14 @@ struct NewProjectResult {
   std::string refusal;
 };
 
+// Why `input` cannot be a project, whatever the cash: shares that are not a mix adding up to 1,
+// negative quality money, a technology outside the range its box rests in. Empty when it can.
+// The window's boxes never send such input; the rule refuses it all the same.
+std::string NewProjectInputRefusal(const GameState& state, const NewProjectInput& input);
+
 // OK of the new-project window: charges the quality money to ProjectDeveloping and appends a
 // project in stage 0 with the designed fields. Refuses when the quality money is more than the
-// cash or when the project table is full.
+// cash, when the input is refused (above) or when the project table is full.
 NewProjectResult CreateProject(GameState& state, const NewProjectInput& input);
 
 }  // namespace kbx

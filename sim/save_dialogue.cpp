@@ -17,14 +17,19 @@ bool AskAndSave(const GameState& state, Frontend& frontend) {
   std::string error;
   const bool saved = SaveGame(state, &error);
   // The firm's history goes beside the save, right after it; the save stands either way.
-  const bool historyKept = saved && SaveHistory(state);
+  std::string historyError;
+  const bool historyKept = saved && SaveHistory(state, &historyError);
   // So is the career's identity, by which a career loaded back keeps one Hall of Fame place.
-  const bool careerKept = saved && SaveCareer(state);
+  std::string careerError;
+  const bool careerKept = saved && SaveCareer(state, &careerError);
   frontend.EndWait();
   if (!saved) frontend.Message("The game was not saved.\r\n" + error, "Error!", Icon::kWarning);
-  if (saved && !historyKept) frontend.Message(kHistoryNotKept, "Saving...", Icon::kWarning);
+  if (saved && !historyKept)
+    frontend.Message(std::string(kHistoryNotKept) + "\r\n" + historyError, "Saving...",
+                     Icon::kWarning);
   if (saved && historyKept && !careerKept)
-    frontend.Message(kCareerNotKept, "Saving...", Icon::kWarning);
+    frontend.Message(std::string(kCareerNotKept) + "\r\n" + careerError, "Saving...",
+                     Icon::kWarning);
   return saved;
 }
 
@@ -34,11 +39,13 @@ bool AskAndLoad(GameState& state, Frontend& frontend) {
   frontend.BeginWait();
   frontend.Repaint();
   std::string error;
-  const bool loaded = LoadGame(state, &error);
+  std::string note;
+  const bool loaded = LoadGame(state, &error, &note);
   frontend.EndWait();
   if (!loaded)
     frontend.Message("The saved game was not loaded; the game goes on as it was.\r\n" + error,
                      "Error!", Icon::kWarning);
+  if (loaded && !note.empty()) frontend.Message(note, "Load game...", Icon::kWarning);
   return loaded;
 }
 

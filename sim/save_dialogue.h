@@ -15,7 +15,8 @@ bool AskAndSave(const GameState& state, Frontend& frontend);
 
 // Asks "Are you sure?"; on OK loads the saved game under the wait box. True when the saved
 // game replaced the running one (the main window then shows its cash, date and caption). A
-// file that does not load is reported, and the running game goes on untouched.
+// file that does not load is reported, and the running game goes on untouched; a history file
+// beside it that cannot be read at all is named after the load, with the cause.
 bool AskAndLoad(GameState& state, Frontend& frontend);
 
 }  // namespace kbx

@@ -84,10 +84,18 @@ std::vector<std::string> SelectionRows(const GameState& state, int mode) {
   return rows;
 }
 
-void ApplyStaffSelection(GameState& state, int mode, int16_t project,
-                         const std::vector<int>& rows) {
+std::string ApplyStaffSelection(GameState& state, int mode, int16_t project,
+                                const std::vector<int>& rows) {
   std::vector<std::string>* found = StaffFor(state, mode);
-  if (found == nullptr) return;
+  if (found == nullptr) return "Only programmers, designers or testers can join a project.";
+  if (project < 0 || project > state.ProjCount()) return "There is no such project.";
+  // Project 0 is none: the chosen members leave their projects. Testers work on a game in
+  // beta-testing, the others on one still being developed.
+  const int16_t stage = state.Projects[static_cast<size_t>(project)].Stage;
+  if (project != 0 && (mode == kSelectTesters ? stage != kStageTesting
+                                              : stage == kStageTesting || stage == kStageReleased))
+    return mode == kSelectTesters ? "Only a game in beta-testing takes testers."
+                                  : "The development of this game is over.";
   std::vector<std::string>& staff = *found;
   for (size_t k = 1; k <= staff.size(); ++k) {
     const int row = static_cast<int>(k) - 1;
@@ -97,6 +105,7 @@ void ApplyStaffSelection(GameState& state, int mode, int16_t project,
     member.Project = project;
     ReplaceStaff(staff, static_cast<int>(k), member);
   }
+  return {};
 }
 
 std::vector<int16_t> ReadyProjects(const GameState& state) {

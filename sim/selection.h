@@ -34,8 +34,12 @@ std::vector<std::string> SelectionRows(const GameState& state, int mode);
 
 // Puts every chosen member on `project` (modes 1 and 2), keeping the order of the staff. In
 // mode 3 only free testers join: a chosen tester who already works on a project stays where
-// he is. Rows outside the list are ignored; other modes change nothing.
-void ApplyStaffSelection(GameState& state, int mode, int16_t project, const std::vector<int>& rows);
+// he is. Project 0 is none: the chosen members leave their projects. Rows outside the list are
+// ignored. Refuses (changing nothing, returning why) another mode, a project the game does not
+// have, programmers or designers for a game whose development is over, and testers for a game
+// not in beta-testing; empty when done.
+std::string ApplyStaffSelection(GameState& state, int mode, int16_t project,
+                                const std::vector<int>& rows);
 
 // The rows of the members who work on no project (modes 1 to 3), ascending.
 std::vector<int> FreeRows(const GameState& state, int mode);

@@ -163,15 +163,15 @@ void ForecastForm::ShowGame(int index) {
   const ForecastGame* leader = forecast_.leader ? &*forecast_.leader : nullptr;
 
   auto* chart = new QChart;
-  chart->setTitle("Share of buyers passed on each test: " + Q(game.name) +
-                  (leader != nullptr ? " and the leader" : ""));
+  chart->setTitle(ChartText("Share of buyers passed on each test: " + Q(game.name) +
+                            (leader != nullptr ? " and the leader" : "")));
   chart->setAnimationOptions(QChart::NoAnimation);
   auto* series = new QHorizontalBarSeries;
-  auto* mine = new QBarSet(Q(game.name));
+  auto* mine = new QBarSet(ChartText(Q(game.name)));
   mine->setColor(QColor(20, 110, 200));
   QBarSet* theirs = nullptr;
   if (leader != nullptr) {
-    theirs = new QBarSet(Q(leader->name) + " (leader)");
+    theirs = new QBarSet(ChartText(Q(leader->name) + " (leader)"));
     theirs->setColor(QColor(230, 140, 30));
   }
   QStringList tests;

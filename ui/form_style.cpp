@@ -172,6 +172,8 @@ QString PlainToolTip(const QString& text) {
   return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }
 
+QString ChartText(const QString& text) { return text.toHtmlEscaped(); }
+
 QListWidget* AddNoteColumn(QListWidget* list, const char* objectName, int width,
                            const std::vector<std::string>& notes, const QString& toolTip) {
   auto* column = new QListWidget(list->parentWidget());

@@ -50,6 +50,10 @@ void SetWholeNumberText(QLabel* label, const QString& text);
 // ("<b>Hit</b>") for rich text, so a name the player typed is escaped first.
 QString PlainToolTip(const QString& text);
 
+// Chart titles, legends and axis labels read their text as markup: a name the player typed
+// ("<b>Hit</b>") is escaped so that it shows as typed.
+QString ChartText(const QString& text);
+
 // The tooltip of the staff's column of last week's work.
 inline constexpr const char* kLastWeekTip =
     "What each did in the last week played: points added, bugs made or removed";

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,9 +109,8 @@ int BadCommandLine(const std::string& error) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program itself; main adds the last net.
+int Run(int argc, char** argv) {
   // Help and a wrong seed are answered before any window is opened.
   Options options = ParseOptions(argc, argv, false);
   if (!options.error.empty()) return BadCommandLine(options.error);
@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
     std::printf("kbx %s\n", KBX_VERSION);
     return 0;
   }
-  std::error_code noFolder;
-  if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, noFolder))
-    return BadCommandLine("the folder " + options.folder + " does not exist");
+  if (!options.folder.empty())
+    if (const std::string fault = kbx::FolderFault(options.folder); !fault.empty())
+      return BadCommandLine(fault);
   {
     // KBX_SCORING chooses the version of the market's scoring; a wrong one is refused here.
     std::string error;
@@ -187,4 +187,18 @@ int main(int argc, char** argv) {
   window.raise();
   window.activateWindow();
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The last net: whatever a library throws ends the program with one line, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kbx: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "kbx: an unexpected error ended the game\n");
+  }
+  return 1;
 }

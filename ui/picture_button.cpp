@@ -8,6 +8,7 @@
 
 #include "files/file_replace.h"
 #include "files/game_folder.h"
+#include "files/picture_file.h"
 #include "files/sectioned_file.h"
 #include "ui/form_style.h"
 #include "ui/twips.h"
@@ -79,7 +80,10 @@ FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& ro
   return fitted;
 }
 
-QString PictureFile(const GameState& state, std::string_view key) {
+namespace {
+
+// The file of picture `key` as the disk names it; empty when there is no such regular file.
+std::filesystem::path PicturePath(const GameState& state, std::string_view key) {
   const std::string section = ReadValue(IniPath(state), "<LOAD>", "Graphics");
   const std::string file = ReadValue(IniPath(state), section, key);
   if (file.empty()) return {};
@@ -87,7 +91,13 @@ QString PictureFile(const GameState& state, std::string_view key) {
   // window up while the picture reader waits on it.
   const std::filesystem::path path = FindGameFile(state, file);
   if (!IsRegularFile(path)) return {};
-  return Q(path.string());
+  return path;
+}
+
+}  // namespace
+
+QString PictureFile(const GameState& state, std::string_view key) {
+  return Q(PicturePath(state, key).string());
 }
 
 PictureButton::PictureButton(QWidget* parent, const char* objectName, const QString& fallback,
@@ -100,12 +110,21 @@ PictureButton::PictureButton(QWidget* parent, const char* objectName, const QStr
 
 void PictureButton::LoadPicture(const GameState& state, std::string_view key) {
   picture_ = QPixmap();
-  const QString file = PictureFile(state, key);
-  // Vector pictures are drawn at the button's size (times the screen's scale) so they stay
-  // sharp; other formats are loaded as they are and stretched when painted.
-  if (file.endsWith(".svg", Qt::CaseInsensitive)) {
-    QSvgRenderer renderer(file);
-    if (renderer.isValid()) {
+  const std::filesystem::path path = PicturePath(state, key);
+  // The picture is read here, whole and within its limit, and the picture reader gets only its
+  // bytes: it never opens a file itself. Whatever its name, a picture that is an SVG referring
+  // to another file is not drawn (the reader knows an SVG by its contents, too).
+  std::string bytes;
+  const bool shown =
+      !path.empty() && ReadWholeFile(path, bytes, kPictureFileLimit) && SvgRefusal(bytes).empty();
+  if (!shown) {
+    // The button shows its name, as for a missing picture.
+  } else if (QString::fromStdString(path.extension().string())
+                 .compare(".svg", Qt::CaseInsensitive) == 0) {
+    // Vector pictures are drawn at the button's size (times the screen's scale) so they stay
+    // sharp; other formats are loaded as they are and stretched when painted.
+    QSvgRenderer renderer;
+    if (renderer.load(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
       const qreal scale = devicePixelRatioF();
       QPixmap pixmap(size() * scale);
       pixmap.fill(Qt::transparent);
@@ -115,8 +134,9 @@ void PictureButton::LoadPicture(const GameState& state, std::string_view key) {
       pixmap.setDevicePixelRatio(scale);
       picture_ = pixmap;
     }
-  } else if (!file.isEmpty()) {
-    picture_.load(file);
+  } else {
+    picture_.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                          static_cast<uint>(bytes.size()));
   }
   if (picture_.isNull() && toolTip().isEmpty()) setToolTip(fallback_);
   update();

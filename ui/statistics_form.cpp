@@ -103,10 +103,6 @@ QString MonthLabel(const CurDate& month) {
   return Q(MonthName(month.Month)).left(3) + " " + QString::number(month.Year);
 }
 
-// Chart titles, legends and axis labels read their text as markup: a name the player typed
-// ("<b>Hit</b>") is escaped so that it shows as typed.
-QString ChartText(const QString& text) { return text.toHtmlEscaped(); }
-
 // A line drawn before others is drawn wider, so where later lines run over it (two counts
 // that are equal, or a game's weeks without sales) it still shows on both sides of them.
 qreal LineWidth(int drawnBefore, int lines) {

@@ -110,7 +110,8 @@ std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project)
 
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project) {
   if (project < 0 || project > state.ProjCount()) return false;
-  if (state.Projects[project].Stage == kStageTesting) return false;
+  const int16_t stage = state.Projects[project].Stage;
+  if (stage == kStageTesting || stage == kStageReleased) return false;
   // The team is freed before the list opens; its members are marked in the list.
   const std::vector<bool> wasOn = TeamMembers(state, mode, project);
   ReleaseTeam(state, mode, project);

@@ -65,8 +65,9 @@ bool TakeWasOnProjectMark(std::string& row);
 std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project);
 
 // Select Programmers / Select Designers: releases the project's team and lets the player choose
-// the new one in the selection list, its former members marked. A project in testing keeps its
-// team; nothing happens and false comes back.
+// the new one in the selection list, its former members marked. With no project chosen (0) the
+// chosen members leave their projects. A project in testing or released keeps its team, and a
+// project the game does not have has none; nothing happens and false comes back.
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project);
 
 }  // namespace kbx

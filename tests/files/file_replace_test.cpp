@@ -22,19 +22,54 @@ namespace fs = std::filesystem;
 TEST(ReadWholeFile, AFolderOrAReadErrorIsAFailureAndTheTextStaysAsItWas) {
   test::TempFolder dir;
   dir.WriteRaw("game.sav", "two\r\nlines\r\n");
+  constexpr uint64_t kLimit = 1000;
   std::string text = "untouched";
-  EXPECT_TRUE(ReadWholeFile(dir / "game.sav", text));
+  EXPECT_TRUE(ReadWholeFile(dir / "game.sav", text, kLimit));
   EXPECT_EQ(text, "two\r\nlines\r\n");
 
   fs::create_directory(dir / "folder.sav");
+  fs::create_symlink("loop.sav", dir / "loop.sav");
   text = "untouched";
-  EXPECT_FALSE(ReadWholeFile(dir / "folder.sav", text));
-  EXPECT_FALSE(ReadWholeFile(dir / "missing.sav", text));
-  // A file the system opens but cannot read: reading the process's own memory from address
-  // 0 fails with an I/O error.
-  EXPECT_FALSE(ReadWholeFile("/proc/self/mem", text));
-  // A device that never ends is not read at all.
-  EXPECT_FALSE(ReadWholeFile("/dev/zero", text));
+  const struct {
+    fs::path path;
+    const char* cause;
+  } cases[] = {
+      {dir / "folder.sav", "Is a directory"},
+      {dir / "missing.sav", "No such file or directory"},
+      {dir / "loop.sav", "Too many levels of symbolic links"},
+      // A file the system opens but cannot read: reading the process's own memory from
+      // address 0 fails with an I/O error.
+      {"/proc/self/mem", "Input/output error"},
+      // A device that never ends is not read at all.
+      {"/dev/zero", "it is a device, not a file"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(ReadWholeFile(c.path, text, kLimit, &why)) << c.path;
+    EXPECT_EQ(why, c.cause) << c.path;
+  }
+  EXPECT_EQ(text, "untouched");
+}
+
+// A file past its limit is not read at all, however large it claims to be: a sparse file of
+// 3 GB once filled the memory (or ended the program) before anything looked at it.
+TEST(ReadWholeFile, AFilePastItsLimitIsRefusedUnreadWithItsSize) {
+  test::TempFolder dir;
+  dir.WriteRaw("exact.sav", std::string(1000, 'x'));
+  dir.WriteRaw("over.sav", std::string(1001, 'x'));
+  std::string text = "untouched";
+  std::string why;
+  EXPECT_TRUE(ReadWholeFile(dir / "exact.sav", text, 1000, &why));
+  EXPECT_EQ(text.size(), 1000u);
+  text = "untouched";
+  EXPECT_FALSE(ReadWholeFile(dir / "over.sav", text, 1000, &why));
+  EXPECT_EQ(why, "it is 1001 bytes, more than the 1000 it may be");
+
+  const fs::path huge = dir / "huge.sav";
+  dir.WriteRaw("huge.sav", "");
+  fs::resize_file(huge, 3ull << 30);  // sparse: takes no room on the disk
+  EXPECT_FALSE(ReadWholeFile(huge, text, 64u << 20, &why));
+  EXPECT_EQ(why, "it is 3221225472 bytes, more than the 67108864 it may be");
   EXPECT_EQ(text, "untouched");
 }
 

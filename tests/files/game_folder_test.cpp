@@ -189,6 +189,31 @@ class InstalledGame : public ::testing::Test {
   std::string error;
 };
 
+// A folder named on the command line that cannot be used is one line, never a thrown error: a
+// loop of symbolic links or a name of 5,000 characters once ended the program.
+TEST(FolderFault, AFolderThatCannotBeUsedIsOneLineWithItsReason) {
+  TempFolder dir;
+  fs::create_symlink("loop", dir / "loop");
+  dir.WriteRaw("plain", "");
+  const fs::path longName = dir / std::string(5000, 'a');
+  const struct {
+    fs::path folder;
+    std::string fault;
+  } cases[] = {
+      {dir.path(), ""},
+      {dir / "missing", "the folder " + (dir / "missing").string() + " does not exist"},
+      {dir / "plain", (dir / "plain").string() + " is not a folder"},
+      {dir / "loop", "the folder " + (dir / "loop").string() +
+                         " cannot be used: Too many levels of symbolic links"},
+      {dir / "loop" / "sub", "the folder " + (dir / "loop" / "sub").string() +
+                                 " cannot be used: Too many levels of symbolic links"},
+      {longName, "the folder " + longName.string().substr(0, 100) + "..." + std::string(60, 'a') +
+                     " (" + std::to_string(longName.string().size()) +
+                     " characters) cannot be used: File name too long"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderFault(c.folder), c.fault);
+}
+
 TEST_F(InstalledGame, FactsFindTheInstalledDataBesideTheProgram) {
   const FolderFacts facts = GatherFolderFacts(bin, "relative/dir", nullptr, "/home/ann");
   EXPECT_FALSE(facts.programHasIni);

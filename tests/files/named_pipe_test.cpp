@@ -63,16 +63,21 @@ TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
        [](const TempFolder&, GameState& running) {
          std::string error;
          EXPECT_FALSE(LoadGame(running, &error));
-         EXPECT_NE(error.find("kbx.sav cannot be read"), std::string::npos) << error;
+         EXPECT_NE(error.find("kbx.sav cannot be read: it is a named pipe, not a file."),
+                   std::string::npos)
+             << error;
          EXPECT_EQ(running.FirmName, "Other Firm");
        }},
       {"kbx.sav.history",
        [](const TempFolder&, GameState& running) {
-         std::string error;
-         ASSERT_TRUE(LoadGame(running, &error)) << error;
+         std::string error, note;
+         ASSERT_TRUE(LoadGame(running, &error, &note)) << error;
          EXPECT_EQ(running.FirmName, "Corvalin");
          EXPECT_TRUE(running.history.weeks.empty());
          EXPECT_TRUE(running.history.unknownUntil);
+         EXPECT_TRUE(
+             note.ends_with("kbx.sav.history cannot be read: it is a named pipe, not a file."))
+             << note;
        }},
       {"names.ini",
        [](const TempFolder&, GameState& running) {
@@ -85,7 +90,7 @@ TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
        [](const TempFolder& dir, GameState&) {
          EXPECT_FALSE(IsRegularFile(dir / "pictures/load_game.svg"));
          std::string contents;
-         EXPECT_FALSE(ReadWholeFile(dir / "pictures/load_game.svg", contents));
+         EXPECT_FALSE(ReadWholeFile(dir / "pictures/load_game.svg", contents, 1u << 20));
        }},
   };
   for (const Case& c : cases) {
@@ -112,6 +117,56 @@ TEST(IsRegularFile, OnlyARegularFile) {
   for (const char* name : {"folder", "dangling.png", "pipe.png", "missing.png"})
     EXPECT_FALSE(IsRegularFile(dir / name)) << name;
   EXPECT_FALSE(IsRegularFile("/dev/null"));
+}
+
+// A file far larger than any the game writes (here a sparse one of 3 GB, which takes no room on
+// the disk) is refused unread with its size: it once filled the memory or ended the program.
+TEST(HugeFile, InThePlaceOfAFileTheGameReadsIsRefusedWithItsSize) {
+  struct Case {
+    const char* file;
+    std::function<void(const TempFolder& dir, GameState& running)> read;
+  };
+  const Case cases[] = {
+      {"kbx.sav",
+       [](const TempFolder&, GameState& running) {
+         std::string error;
+         EXPECT_FALSE(LoadGame(running, &error));
+         EXPECT_NE(error.find("kbx.sav cannot be read: it is 3221225472 bytes, more than the " +
+                              std::to_string(kSavedGameLimit) + " it may be."),
+                   std::string::npos)
+             << error;
+         EXPECT_EQ(running.FirmName, "Other Firm");
+       }},
+      {"kbx.sav.history",
+       [](const TempFolder&, GameState& running) {
+         std::string error, note;
+         ASSERT_TRUE(LoadGame(running, &error, &note)) << error;
+         EXPECT_EQ(running.FirmName, "Corvalin");
+         EXPECT_TRUE(running.history.weeks.empty());
+         EXPECT_NE(
+             note.find("kbx.sav.history cannot be read: it is 3221225472 bytes, more than the " +
+                       std::to_string(kHistoryFileLimit) + " it may be."),
+             std::string::npos)
+             << note;
+       }},
+      {"kbx.ini",
+       [](const TempFolder&, GameState& running) {
+         EXPECT_EQ(ReadValue(IniPath(running), "<LOAD>", "SaveFile"), "");
+         std::string error;
+         EXPECT_FALSE(WriteValue(IniPath(running), "<LOAD>", "Skill", "<HARD>", &error));
+         EXPECT_NE(error.find("kbx.ini: it is 3221225472 bytes"), std::string::npos) << error;
+       }},
+      {"names.ini",
+       [](const TempFolder&, GameState& running) { EXPECT_EQ(RandomPersonName(running), " "); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder dir;
+    GameState running = SavedGameFolder(dir);
+    fs::resize_file(dir / c.file, 3ull << 30);
+    c.read(dir, running);
+    EXPECT_EQ(fs::file_size(dir / c.file), 3ull << 30);  // nothing was written in its place
+  }
 }
 
 }  // namespace

@@ -97,6 +97,25 @@ TEST_F(SectionedFile, WriteValueAddsAMissingSectionAndCreatesAMissingFile) {
   EXPECT_EQ(ReadValue(dir / "new.ini", "LOAD", "Skill"), "<HARD>");
 }
 
+// A kbx.ini that is a loop of symbolic links cannot be read or written: the write says why and
+// throws nothing (it once ended the game, and the career in play with it).
+TEST_F(SectionedFile, AFileThatIsALinkLoopIsAFailureWithItsReason) {
+  std::filesystem::create_symlink("loop.ini", dir / "loop.ini");
+  std::filesystem::create_symlink("b.ini", dir / "a.ini");
+  std::filesystem::create_symlink("a.ini", dir / "b.ini");
+  for (const char* name : {"loop.ini", "a.ini"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    EXPECT_FALSE(WriteValue(dir / name, "<LOAD>", "Skill", "<HARD>", &error));
+    EXPECT_TRUE(error.ends_with("Too many levels of symbolic links")) << error;
+    error.clear();
+    EXPECT_FALSE(WriteValues(dir / name, "<HOF>", {{"Name1", "Ann"}, {"Score1", "5"}}, &error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_EQ(ReadValue(dir / name, "<LOAD>", "Skill"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / name));
+  }
+}
+
 TEST_F(SectionedFile, EveryFailedSystemCallLeavesTheOldFileWhole) {
   const std::string before = "<A>\r\nx=1\r\n<B>\r\ny=2\r\n";
   dir.WriteRaw("test.ini", before);

@@ -75,7 +75,12 @@ TEST(TuningCheck, EveryValueThatBreaksTheArithmeticIsNamedOnce) {
       {"TechSpeed 0", [](Tuning& t) { t.TechSpeed = 0; }, nullptr},
       {"a shrinking ceiling reaches 0", [](Tuning& t) { t.TechSpeed = -1; },
        "TechSpeed is -1, but it must be at least 0"},
-      {"negative score weights", [](Tuning& t) { t.SBugs = -4, t.SRating = -2; }, nullptr},
+      {"negative buyers' weights", [](Tuning& t) { t.SPrice = -4, t.SRating = -2; }, nullptr},
+      // A review weight below 0 once let a reviewer below the empty slot write the review.
+      {"a negative review weight", [](Tuning& t) { t.SBugs = -4; },
+       "SBugs is -4, but it must be at least 0 (a review weight is added"},
+      {"a very negative review weight", [](Tuning& t) { t.SGenre = -11000; },
+       "SGenre is -11000, but it must be at least 0"},
       {"review weights at the edge",
        [](Tuning& t) {
          t.SGenre = 1000, t.SRepPub = 1000, t.SQual = 1000, t.STech = 1000, t.SBugs = 553;
@@ -89,13 +94,6 @@ TEST(TuningCheck, EveryValueThatBreaksTheArithmeticIsNamedOnce) {
        },
        "the review weights are out of range: 5 × (3 × SGenre + SRepPub + SQual + STech + SBugs) "
        "can reach 32770, but it must stay within -32768..32767."},
-      {"negative review weights within range", [](Tuning& t) { t.SGenre = -3000; }, nullptr},
-      {"negative review weights beyond it", [](Tuning& t) { t.SGenre = -11000; },
-       "the review weights are out of range: 3 × SGenre + SRepPub + SQual + STech + SBugs can "
-       "reach -33000"},
-      {"stars divided by 0",
-       [](Tuning& t) { t.SGenre = 1, t.SRepPub = 1, t.SQual = 1, t.STech = 1, t.SBugs = -7; },
-       "3 × SGenre + SRepPub + SQual + STech + SBugs is -1"},
       {"buyers' weights beyond 16 bits",
        [](Tuning& t) {
          t.SGenre = 2, t.SRepPub = 1, t.SPrice = 2, t.SQual = 2, t.STech = 2, t.SBugs = 1;

@@ -220,7 +220,10 @@ TEST_F(ReviewTest, AGameThatPleasesNobodyGetsReviewerTenAndOneStar) {
   EXPECT_FLOAT_EQ(s.Publishers[4].Reputation, 0.605f / 1.1f / 1.1f);  // divided twice
 }
 
-TEST_F(ReviewTest, WhenEveryScoreIsBelowZeroTheBestReviewerStillWritesIt) {
+// The choice starts from the empty slot with a best score of 0: a reviewer who scores 0 takes
+// it, but when every reviewer scores below 0 (negative weights, which the tuning check
+// refuses) the empty slot keeps it, and the game gets 1 star.
+TEST_F(ReviewTest, WhenEveryScoreIsBelowZeroTheEmptySlotKeepsTheReview) {
   WriteMedia("1");
   s.tuning.SQual = -3;  // every reviewer dislikes the game's quality ...
   s.tuning.SBugs = -1;
@@ -237,8 +240,10 @@ TEST_F(ReviewTest, WhenEveryScoreIsBelowZeroTheBestReviewerStillWritesIt) {
   s.Games.push_back(s.Games[1]);
   Review(s, 2);
   EXPECT_EQ(ReviewerScore(s, 2, 10), -3);
-  EXPECT_EQ(s.Games[2].Rating, ReviewStars(s.tuning, -3));
-  EXPECT_TRUE(Article().ends_with("\r\nCritic10\r\n\r\n")) << Article();
+  EXPECT_EQ(s.Games[2].Rating, 1);
+  EXPECT_NE(ReviewStars(s.tuning, -3), 1);  // the best negative scorer would have given this
+  // The article ends with the empty slot's name: nobody's.
+  EXPECT_TRUE(Article().ends_with("]\r\n\r\n\r\n")) << Article();
 }
 
 TEST_F(ReviewTest, TheReviewMovesThePublishersReputation) {

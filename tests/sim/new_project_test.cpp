@@ -208,6 +208,7 @@ TEST_F(NewProjectTest, RefusalsChangeNothing) {
     s.Projects.resize(static_cast<size_t>(c.projects) + 1);
     NewProjectInput input;
     input.quality = c.quality;
+    input.tech = TechMinimum(s);
     const NewProjectResult result = CreateProject(s, input);
     EXPECT_EQ(result.project, 0);
     EXPECT_EQ(result.refusal, c.refusal);
@@ -220,6 +221,7 @@ TEST_F(NewProjectTest, RefusalsChangeNothing) {
 TEST_F(NewProjectTest, TheWholeCashMayBeSpent) {
   NewProjectInput input;
   input.quality = 10000;
+  input.tech = TechMinimum(state);
   EXPECT_EQ(CreateProject(state, input).project, 1);
   EXPECT_EQ(state.CurCash, 0);
 }

@@ -104,6 +104,20 @@ TEST_F(SaveDialogueTest, LoadAsksAndBringsTheSavedGameBack) {
   EXPECT_EQ(ui.asked, (std::vector<Ask>{Ask::kLoad, Ask::kLoad}));
 }
 
+// A history beside the save that cannot be read is named after the load, with the cause; the
+// game loads all the same.
+TEST_F(SaveDialogueTest, AHistoryThatCannotBeReadIsNamedAfterTheLoad) {
+  ASSERT_TRUE(SaveGame(state));
+  std::filesystem::create_directory(HistoryPath(save));
+  ui.confirms = {true};
+  EXPECT_TRUE(AskAndLoad(state, ui));
+  EXPECT_EQ(ui.log, (Log{"Confirm:Load game...", "BeginWait", "Repaint", "EndWait",
+                         "Message:Load game..."}));
+  EXPECT_EQ(ui.messages[0].text,
+            "The game's history (the statistics of the weeks played) was left aside: " +
+                HistoryPath(save).string() + " cannot be read: Is a directory.");
+}
+
 TEST_F(SaveDialogueTest, AFileThatDoesNotLoadIsReportedAndTheGameGoesOn) {
   dir.WriteRaw(save.filename().string(), "not a saved game\r\n");
   const std::string before = SavedGameText(state);

@@ -64,7 +64,9 @@ TEST(ApplyStaffSelection, ChosenStaffJoinTheProject) {
   };
   for (const Case& c : cases) {
     GameState state = StaffState();
-    ApplyStaffSelection(state, c.mode, 7, c.rows);
+    for (int i = 1; i <= 7; ++i)
+      AddProject(state, "P" + std::to_string(i), c.mode == 3 ? kStageTesting : kStageDeveloping);
+    EXPECT_EQ(ApplyStaffSelection(state, c.mode, 7, c.rows), "");
     const std::vector<std::string>& staff = c.mode == 1   ? state.Programmers
                                             : c.mode == 2 ? state.Designers
                                                           : state.Testers;

@@ -359,12 +359,13 @@ TEST_F(HistoryFile, AHistoryThatCannotBeWrittenLeavesTheSaveAsItIs) {
   EXPECT_FALSE(SaveHistory(*running, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
-  // The save goes through, and the player reads in one line that the history was not kept.
+  // The save goes through, and the player reads that the history was not kept, and why.
   test::ScriptedFrontend player;
   player.confirms = {true};
   EXPECT_TRUE(AskAndSave(*running, player));
   ASSERT_EQ(player.messages.size(), 1u);
-  EXPECT_EQ(player.messages[0].text, kHistoryNotKept);
+  EXPECT_EQ(player.messages[0].text, std::string(kHistoryNotKept) + "\r\nCannot replace " +
+                                         (dir_ / "kbx.sav.history").string() + ": Is a directory");
   EXPECT_EQ(dir_.Read("kbx.sav"), SavedGameText(*running));
   // A fault at any system call of the history's write leaves the save whole.
   std::filesystem::remove(dir_ / "kbx.sav.history");

@@ -24,3 +24,18 @@ if grep -q "cash" "$dir/out"; then
   cat "$dir/out" >&2
   exit 1
 fi
+
+# A folder that cannot be used (a loop of symbolic links, a name longer than the system takes,
+# a file): one line naming the fault and exit 2, never an abort.
+ln -s loop "$dir/loop"
+long="$dir/$(printf 'a%.0s' $(seq 1 5000))"
+touch "$dir/plain"
+for folder in "$dir/loop" "$long" "$dir/plain" "$dir/loop/sub"; do
+  "$sim" --folder "$folder" --runs 1 >"$dir/out" 2>"$dir/err"
+  status=$?
+  if [ "$status" -ne 2 ] || [ "$(wc -l <"$dir/err")" -ne 1 ] || ! grep -q "^kbx-sim: " "$dir/err"; then
+    echo "kbx-sim --folder ${folder:0:80}... exited $status with:" >&2
+    head -c 600 "$dir/err" >&2
+    exit 1
+  fi
+done

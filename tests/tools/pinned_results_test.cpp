@@ -1,12 +1,11 @@
 // Results pinned to their numbers: the generator's first draws and a short seeded game, so
 // that a changed constant anywhere in the rules is caught here rather than silently changing
-// every seeded game. The game is played on a kbx.ini of this test's own (its difficulty
-// section below), so retuning the shipped data does not move it.
+// every seeded game. The game is played in a folder of this test's own: its kbx.ini and name
+// files are written below whole, and nothing shipped is read, so no change to the shipped data
+// (a retuning, another difficulty chosen, new phrases or names) moves it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/game_state.h"
@@ -32,8 +31,10 @@ TEST(PinnedResults, TheGeneratorsFirstNumbers) {
   }
 }
 
-// The test's own difficulty section, in the place of the shipped <EASY>.
-constexpr const char* kOwnSection = R"(<EASY>
+// The test's own kbx.ini, whole: the game reads its names, phrases and tuning from here alone.
+constexpr const char* kOwnIni = R"(<LOAD>
+ShowDisclaimer=False
+Skill=<EASY>
 Text=TEXT
 CountryFile=countries.ini
 NameFile=names.ini
@@ -102,27 +103,84 @@ HOF9N=Imogen Fairweather/Fairweather Friends
 HOF9M=50000
 HOF10N=Jasper Nibbs/Nibbs and Nybbles
 HOF10M=25000
+
+<TEXT>
+Publisher1=Pub One
+Publisher2=Pub Two
+Publisher3=Pub Three
+Publisher4=Pub Four
+Publisher5=Pub Five
+Publisher6=Pub Six
+Publisher7=Pub Seven
+Publisher8=Pub Eight
+Publisher9=Pub Nine
+Publisher10=Pub Ten
+Developer1=Dev One
+Developer2=Dev Two
+Developer3=Dev Three
+Developer4=Dev Four
+Developer5=Dev Five
+Developer6=Dev Six
+Developer7=Dev Seven
+Developer8=Dev Eight
+Developer9=Dev Nine
+Developer10=Dev Ten
+Show1=Show One
+Show2=Show Two
+Show3=Show Three
+Show4=Show Four
+Show5=Show Five
+Magazine=The Pinned Page
+
+<MEDIA>
+ItemNum=2
+Start1=%g by %d, from %p. 
+Start2=Here is %g. 
+Excellent1=Excellent. 
+Good1=Good. 
+Average1=Average. 
+Bad1=Bad. 
+
+<END>
 )";
+
+// The test's own name files: two countries with a name set each.
+constexpr const char* kOwnCountries = R"(<COUNTRIES>
+Northland
+Southland
+<Northland>
+Nameset=North
+
+<Southland>
+Nameset=South
+
+<END>
+)";
+constexpr const char* kOwnNames = R"(<NorthF>
+Ada
+Bo
+<NorthL>
+Quill
+Crumb
+<SouthF>
+Cy
+<SouthL>
+Vance
+<END>
+)";
+
+// `text` with CR LF line ends, as the game's files have them.
+std::string WithCrLf(std::string text) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+    text.replace(at, 1, "\r\n");
+  return text;
+}
 
 TEST(PinnedResults, AShortSeededGameEndsAsItAlwaysHas) {
   test::TempFolder dir;
-  std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
-  std::string ini;
-  {
-    std::ifstream in(dir / "kbx.ini", std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    ini = all.str();
-  }
-  const size_t from = ini.find("<EASY>");
-  const size_t to = ini.find("<NORMAL>");
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  std::string own = kOwnSection;
-  for (size_t at = own.find('\n'); at != std::string::npos; at = own.find('\n', at + 2))
-    own.replace(at, 1, "\r\n");
-  ini.replace(from, to - from, own + "\r\n");
-  std::ofstream(dir / "kbx.ini", std::ios::binary) << ini;
+  dir.WriteRaw("kbx.ini", WithCrLf(kOwnIni));
+  dir.WriteRaw("countries.ini", WithCrLf(kOwnCountries));
+  dir.WriteRaw("names.ini", WithCrLf(kOwnNames));
 
   autoplay::PlayOptions options;
   options.folder = dir.path();

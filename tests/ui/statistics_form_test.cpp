@@ -353,6 +353,22 @@ TEST_F(StatisticsFormTest, TheForecastShowsTheFirmsGamesBesideTheLeader) {
   EXPECT_EQ(bars->barSets()[0]->count(), kBuyerTestCount);
 }
 
+// Names the player typed show as typed in the forecast's chart too: its title and its legend.
+TEST_F(StatisticsFormTest, TheForecastShowsNamesWithMarkupAsTyped) {
+  Play(3 * 48);
+  for (int16_t g = 1; g <= state.GameCount(); ++g)
+    if (state.Games[g].Developer == 0) state.Games[g].Name = "<b>Hit</b>";
+  ui::ForecastForm form(state);
+  ASSERT_FALSE(form.Forecast().own.empty());
+  QChart* chart = form.findChild<QChartView*>("chtTests")->chart();
+  EXPECT_TRUE(Shown(chart->title()).contains(": <b>Hit</b>")) << chart->title().toStdString();
+  auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
+  ASSERT_NE(bars, nullptr);
+  const QList<QLegendMarker*> markers = chart->legend()->markers(bars);
+  ASSERT_FALSE(markers.isEmpty());
+  EXPECT_EQ(Shown(markers[0]->label()), "<b>Hit</b>");
+}
+
 TEST_F(StatisticsFormTest, WithNothingInStockTheForecastSaysSo) {
   Play(0);
   ui::ForecastForm form(state);

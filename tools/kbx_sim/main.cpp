@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -44,12 +45,23 @@ Folders GameFolders(const kbx::simtool::Options& options, const char* argv0) {
   Folders folders{installed, {}};
   if (!options.folder.empty())
     folders = {options.folder, installed};
-  else if (fs::exists(own / "kbx.ini"))
+  else if (fs::exists(own / "kbx.ini", ec))
     folders.folder = own;
   else if (installed.empty())
     folders.folder = KBX_DATA_DIR;
   if (folders.dataFolder == folders.folder) folders.dataFolder.clear();
   return folders;
+}
+
+// Why `folder` cannot be the game folder of a run; empty when it can. Nothing here throws.
+std::string RunFolderFault(const fs::path& folder) {
+  if (std::string fault = kbx::FolderFault(folder); !fault.empty()) return fault;
+  std::error_code ec;
+  const fs::file_status ini = fs::status(folder / "kbx.ini", ec);
+  if (ini.type() == fs::file_type::not_found)
+    return "there is no kbx.ini in " + kbx::ShownFolder(folder);
+  if (ec) return "kbx.ini in " + kbx::ShownFolder(folder) + " cannot be used: " + ec.message();
+  return {};
 }
 
 // A progress bar on standard error, drawn only when it is a terminal.
@@ -75,9 +87,8 @@ class Progress {
   std::mutex mutex_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program itself; main adds the last net.
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const auto options = kbx::simtool::ParseOptions(args, error);
@@ -100,12 +111,8 @@ int main(int argc, char** argv) {
   }
   kbx::UseScoring(*scoring);
   const auto [folder, dataFolder] = GameFolders(*options, argv[0]);
-  if (!fs::is_directory(folder)) {
-    std::cerr << "kbx-sim: the folder " << folder.string() << " does not exist\n";
-    return 2;
-  }
-  if (!fs::exists(folder / "kbx.ini")) {
-    std::cerr << "kbx-sim: there is no kbx.ini in " << folder.string() << "\n";
+  if (const std::string fault = RunFolderFault(folder); !fault.empty()) {
+    std::cerr << "kbx-sim: " << fault << "\n";
     return 2;
   }
 
@@ -159,4 +166,18 @@ int main(int argc, char** argv) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The last net: whatever a library throws ends the program with one line, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "kbx-sim: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "kbx-sim: an unexpected error ended the run\n";
+  }
+  return 1;
 }
