@@ -10,6 +10,7 @@
 #include "ui/new_proj_form.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/bug_lines.h"
 #include "views/project_view.h"
 
 namespace kbx::ui {
@@ -44,7 +45,8 @@ void ProgressBox::paintEvent(QPaintEvent* event) {
 ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
   setObjectName("ProjForm");
-  MakeRedDialog(this, 8745, 3330, "Projects");
+  // The window, grown by a row under its pictures for the project's bugs.
+  MakeRedDialog(this, 8745, 3330 + 330, "Projects");
 
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
@@ -67,6 +69,11 @@ ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   lblTech_ = AddRedValueLabel(this, "lblTech", 7560, 2160, 1095, 255);
   AddLabel(this, "Label6", "Genre:", 3360, 2520, 615, 255);
   lblGenre_ = AddRedValueLabel(this, "lblGenre", 4080, 2520, 4575, 255);
+  lblBugs_ = AddLabel(this, "lblBugs", QString(), 120, 3330, 8535, 255);
+  lblBugs_->setToolTip(
+      "The bugs when development ends: each programmer on the project makes bugs in a week "
+      "with chance (100 - skill)%, until the programming is done. In testing: the bugs its "
+      "testers are expected to leave when the weeks of testing have run out.");
 
   auto* selectPrg = new PictureButton(this, "Image1", "Select Programmers", 7080, 0, 1575, 975);
   selectPrg->LoadPicture(state, "BPrSelPrg");
@@ -126,9 +133,14 @@ void ProjForm::ShowProject(int row) {
   SetFittedText(lblTech_, Q(TechText(state_, project)));
   SetFittedText(lblGenre_, Q(GenreText(project)));
   SetFittedText(lblIzd_, Q(PublisherText(state_, project)));
+  SetFittedText(lblBugs_, Q(ProjectBugsLine(state_, p)));
 }
 
-void ProjForm::SelectTeam(int mode) { kbx::SelectTeam(state_, frontend_, mode, curProject_); }
+void ProjForm::SelectTeam(int mode) {
+  kbx::SelectTeam(state_, frontend_, mode, curProject_);
+  // A new team makes bugs at its own rate.
+  if (curProject_ != 0) SetFittedText(lblBugs_, Q(ProjectBugsLine(state_, curProject_)));
+}
 
 void ProjForm::NewProject() {
   {

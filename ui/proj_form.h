@@ -58,6 +58,7 @@ class ProjForm : public QDialog {
   QLabel* lblQuality_ = nullptr;
   QLabel* lblTech_ = nullptr;
   QLabel* lblGenre_ = nullptr;
+  QLabel* lblBugs_ = nullptr;  // the bugs so far and when development ends
 };
 
 }  // namespace kbx::ui

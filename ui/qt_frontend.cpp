@@ -21,6 +21,7 @@
 #include "ui/select_form.h"
 #include "ui/table_form.h"
 #include "ui/wait_form.h"
+#include "views/bug_lines.h"
 #include "views/offer_lines.h"
 #include "views/staff_week.h"
 
@@ -42,6 +43,28 @@ QString PlainText(std::string_view text) {
 // Cancelling the beta-testing question means no testing at all: asked before it is taken.
 constexpr char kReleaseUntested[] =
     "Without beta-testing the game is released this week with all its bugs. Release it now?";
+
+// A panel of its own under the beta-testing question, the prompt left as it is: the bugs now,
+// the free testers and the bugs expected at release for the weeks typed, kept up to date as
+// the player types.
+void AddBetaTestingPanel(QInputDialog& dialog, const GameState& state, std::string_view prompt) {
+  const int16_t project = BetaTestingProject(state, prompt);
+  auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+  if (project == 0 || layout == nullptr) return;
+  auto* panel = new QLabel(&dialog);
+  panel->setObjectName("lblBetaBugs");
+  panel->setTextFormat(Qt::PlainText);
+  panel->setWordWrap(true);
+  panel->setFrameShape(QFrame::Box);
+  panel->setMargin(4);
+  const auto show = [panel, &state, project](const QString& reply) {
+    panel->setText(Q(BetaTestingPanel(state, project, reply.toStdString())));
+  };
+  show(dialog.textValue());
+  QObject::connect(&dialog, &QInputDialog::textValueChanged, panel, show);
+  // Above the buttons, below the reply box.
+  layout->insertWidget(std::max(0, layout->count() - 1), panel);
+}
 
 QString Title(std::string_view title) { return Q(title.empty() ? kProgramTitle : title); }
 
@@ -130,6 +153,7 @@ std::optional<std::string> QtFrontend::AskText(Ask kind, std::string_view prompt
   dialog.setLabelText(PlainText(prompt));
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(Q(reply));
+  if (kind == Ask::kBetaWeeks) AddBetaTestingPanel(dialog, state_, prompt);
   while (dialog.exec() != QDialog::Accepted)
     if (kind != Ask::kBetaWeeks || ConfirmClosing(DialogParent(), Title(title), kReleaseUntested))
       return std::nullopt;
