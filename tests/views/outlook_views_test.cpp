@@ -70,12 +70,14 @@ TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   EXPECT_NEAR(*marks.techShareAtRelease, 160.0 / 218.0, 1e-6);
 
   const std::vector<std::string> lines = NewProjectMarkLines(marks, 2);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "Quality: the buyers' quality test passes from 51% (5146$); this money "
             "does not reach it");
-  EXPECT_EQ(lines[1], "Technology test: passes 80% of buyers now");
-  EXPECT_EQ(lines[2],
+  // Paul makes 5 bugs a week on average, in three of his four weeks (the last overshoots).
+  EXPECT_EQ(lines[1], "Bugs: about 15 when development ends with the free programmers");
+  EXPECT_EQ(lines[2], "Technology test: passes 80% of buyers now");
+  EXPECT_EQ(lines[3],
             "At release, about 15-March-1980 (in 10 weeks with the whole staff, signed "
             "at Spring Show, 2 weeks of testing): 73%");
 }
