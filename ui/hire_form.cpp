@@ -46,10 +46,10 @@ QPixmap ClosePicture(QSize size) {
 }
 
 // The window, grown by a row under the close button for the skill each candidate's
-// money allows, and by three more for what he would cost and do a week.
+// money allows, and by four more for what he would cost and do a week.
 constexpr int kDesignHeight = 2625;
 constexpr int kSkillRow = 330;
-constexpr int kYieldRows = 750;
+constexpr int kYieldRows = 1020;
 
 }  // namespace
 
@@ -104,6 +104,7 @@ HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
     column.yield = AddLabel(this, QString("lblYield%1").arg(i + 1).toLatin1().constData(),
                             QString(), l.left, kDesignHeight + kSkillRow, 2775, kYieldRows - 60);
     column.yield->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column.yield->setWordWrap(true);
     column.yield->setToolTip(
         "The weekly cost is his wage and the running cost of one more person. A programmer or "
         "designer adds his skill in points a week on average; a programmer makes bugs with "

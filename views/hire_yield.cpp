@@ -52,26 +52,25 @@ std::vector<std::string> HireYieldLines(const std::optional<HireYield>& yield, i
   const HireYield& y = *yield;
   std::vector<std::string> lines;
   if (y.weeklyCost)
-    lines.push_back("Costs " + CashText(*y.weeklyCost) + " a week (wage " + CashText(y.wage) +
-                    ", running " + CashText(y.runningCost) + ")");
+    lines.push_back(CashText(*y.weeklyCost) + " a week (wage " + CashText(y.wage) + " + " +
+                    CashText(y.runningCost) + ")");
   else
     lines.push_back("Weekly cost: cannot estimate");
 
   if (kind == kSelectTesters)
-    lines.push_back("Removes " + RangeText(y.workLow, y.workHigh, 1) + " bugs a week");
+    lines.push_back(RangeText(y.workLow, y.workHigh, 1) + " bugs removed a week");
   else if (kind == kSelectProgrammers)
     lines.push_back(RangeText(y.workLow, y.workHigh, 0) + " points, " +
-                    RangeText(y.bugsLow, y.bugsHigh, 1) + " bugs a week");
+                    RangeText(y.bugsLow, y.bugsHigh, 1) + " bugs/wk");
   else
     lines.push_back(RangeText(y.workLow, y.workHigh, 0) + " points a week");
 
   if (!y.perDollarLow || !y.perDollarHigh) {
     lines.push_back("Per dollar: cannot estimate");
   } else if (kind == kSelectTesters) {
-    lines.push_back(RangeText(*y.perDollarLow * 100, *y.perDollarHigh * 100, 1) +
-                    " bugs removed per 100$ a week");
+    lines.push_back(RangeText(*y.perDollarLow * 100, *y.perDollarHigh * 100, 1) + " bugs per 100$");
   } else {
-    lines.push_back(RangeText(*y.perDollarLow, *y.perDollarHigh, 2) + " points per $ a week");
+    lines.push_back(RangeText(*y.perDollarLow, *y.perDollarHigh, 2) + " points per $");
   }
   return lines;
 }

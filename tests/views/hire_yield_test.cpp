@@ -107,9 +107,9 @@ TEST(HireYield, LinesCompareCandidatesAndSayCannotEstimateWithoutACost) {
   ASSERT_TRUE(y);
   const std::vector<std::string> lines = HireYieldLines(y, kSelectProgrammers);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Costs 120$ a week (wage 100$, running 20$)");
+  EXPECT_EQ(lines[0], "120$ a week (wage 100$ + 20$)");
   EXPECT_NE(lines[1].find(" points, "), std::string::npos);
-  EXPECT_NE(lines[2].find("points per $ a week"), std::string::npos);
+  EXPECT_NE(lines[2].find("points per $"), std::string::npos);
 
   // Zero wages and zero running costs: nothing to divide by.
   t.Maintenance = 0;
