@@ -49,8 +49,10 @@ constexpr char kReleaseUntested[] =
 // the player types.
 void AddBetaTestingPanel(QInputDialog& dialog, const GameState& state, std::string_view prompt) {
   const int16_t project = BetaTestingProject(state, prompt);
+  if (project == 0) return;
+  dialog.sizeHint();  // the box lays itself out when first measured
   auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
-  if (project == 0 || layout == nullptr) return;
+  if (layout == nullptr) return;
   auto* panel = new QLabel(&dialog);
   panel->setObjectName("lblBetaBugs");
   panel->setTextFormat(Qt::PlainText);
