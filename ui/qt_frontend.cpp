@@ -59,6 +59,9 @@ void AddBetaTestingPanel(QInputDialog& dialog, const GameState& state, std::stri
   panel->setWordWrap(true);
   panel->setFrameShape(QFrame::Box);
   panel->setMargin(4);
+  // Room for the panel's three lines, even once one of them wraps.
+  panel->setMinimumHeight(panel->fontMetrics().lineSpacing() * 4 + 2 * panel->margin() +
+                          2 * panel->frameWidth());
   const auto show = [panel, &state, project](const QString& reply) {
     panel->setText(Q(BetaTestingPanel(state, project, reply.toStdString())));
   };
