@@ -121,4 +121,34 @@ PublishersAsked PublishersStillToAsk(const GameState& state, const OfferTerms& t
   return asked;
 }
 
+double WorthPerCopy(const OfferTerms& terms) {
+  return static_cast<double>(terms.share) * static_cast<double>(terms.price);
+}
+
+std::optional<double> LaterOffersWorth(const GameState& state, int16_t project, int16_t publisher) {
+  if (project < 1 || project > state.ProjCount()) return std::nullopt;
+  const double low = state.tuning.MinPrice, high = state.tuning.MaxPrice;
+  if (!(high >= low)) return std::nullopt;
+  const int left = kPublisherCount - std::clamp<int>(publisher, 0, kPublisherCount);
+  const double chance = std::min(OfferChance(state, project), 1.0);
+  // An offer's worth is share × price, the share even over [0, 1) and the price over [low,
+  // high]. For one price p the gain over waiting for v is E[(share × p - v)+], (p - v)² / 2p
+  // when 0 < v < p; the prices are averaged over a fine even grid.
+  constexpr int kPrices = 256;
+  const auto gainOver = [&](double v) {
+    double sum = 0;
+    for (int i = 0; i < kPrices; ++i) {
+      const double p = low + (high - low) * (i + 0.5) / kPrices;
+      if (p <= 0 || p <= v) continue;
+      sum += v <= 0 ? p / 2 - v : (p - v) * (p - v) / (2 * p);
+    }
+    return sum / kPrices;
+  };
+  // From the last publisher back: with k left, waiting is worth v_k = v_(k-1) + chance ×
+  // E[(offer - v_(k-1))+], since an offer below v_(k-1) is refused in turn.
+  double worth = 0;
+  for (int k = 1; k <= left; ++k) worth += chance * gainOver(worth);
+  return worth;
+}
+
 }  // namespace kbx

@@ -64,4 +64,14 @@ struct PublishersAsked {
 };
 PublishersAsked PublishersStillToAsk(const GameState& state, const OfferTerms& terms);
 
+// What an offer brings the firm for every copy sold: its share of the price.
+double WorthPerCopy(const OfferTerms& terms);
+
+// What waiting brings when publisher `publisher` has made an offer for `project`: the worth a
+// copy of the offer the firm ends with if it refuses this one and then takes the first later
+// offer worth at least what waiting on from there would bring. Each later publisher makes an
+// offer with the game's chance (OfferChance), its share and price drawn evenly over their
+// ranges. 0 when no publisher is left; nullopt when the price range is empty or reversed.
+std::optional<double> LaterOffersWorth(const GameState& state, int16_t project, int16_t publisher);
+
 }  // namespace kbx

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "core/staff.h"
+#include "sim/bug_outlook.h"
+#include "sim/selection.h"
+#include "sim/staff_yield.h"
 
 namespace kbx {
 
@@ -16,13 +19,13 @@ constexpr double kNoBugs = 0.5;
 template <typename Keep>
 TeamFigures TeamOf(const GameState& state, Keep keep) {
   TeamFigures team;
-  const double bugPack = static_cast<double>(state.tuning.PrgBugsMod);
   for (const std::string& text : state.Programmers) {
     const StaffMember member = DecodeStaff(text);
     if (!keep(member)) continue;
     ++team.programmers;
     team.pace.programming += member.Skill;
-    team.bugsAWeek += std::clamp((100.0 - member.Skill) / 100.0, 0.0, 1.0) * bugPack;
+    team.bugsAWeek += BugsMadeAWeek(state.tuning, member.Skill);
+    team.programmerSkills.push_back(member.Skill);
   }
   for (const std::string& text : state.Designers) {
     const StaffMember member = DecodeStaff(text);
@@ -46,24 +49,20 @@ TeamFigures FreeTeam(const GameState& state) {
 
 TesterFigures FreeTesters(const GameState& state) {
   TesterFigures figures;
-  for (const std::string& text : state.Testers) {
-    const StaffMember member = DecodeStaff(text);
-    if (member.Project != 0) continue;
-    ++figures.testers;
-    figures.removedAWeek += std::clamp(member.Skill / 100.0, 0.0, 1.0) *
-                            static_cast<double>(state.tuning.QABugsMod) / 2.0;
-  }
+  figures.skills = TeamSkills(state, kSelectTesters, 0);
+  figures.testers = static_cast<int>(figures.skills.size());
+  for (int16_t skill : figures.skills)
+    figures.removedAWeek += BugsRemovedAWeek(state.tuning, skill);
   return figures;
 }
 
 TestingPlan PlanTesting(const GameState& state, const Project& project, const TeamFigures& team) {
   TestingPlan plan;
   plan.testers = FreeTesters(state);
-  plan.bugsAtEnd = std::max<double>(project.Bugs, 0);
-  // Only programming under way makes bugs; a project in testing has all it will have.
-  const int64_t left = static_cast<int64_t>(project.PrgNeeded) - project.PrgDone;
-  if (project.Stage != kStageTesting && left > 0 && team.pace.programming > 0)
-    plan.bugsAtEnd += static_cast<double>(left) / team.pace.programming * team.bugsAWeek;
+  // Only programming under way makes bugs; a project in testing has all it will have. With
+  // programming left and nobody doing it, the bugs are those it has.
+  plan.bugsAtEnd = std::max(
+      BugsWhenDeveloped(state, project, team.programmerSkills).value_or(project.Bugs), 0.0);
   if (plan.bugsAtEnd < kNoBugs) {
     plan.weeks = 0;
     return plan;

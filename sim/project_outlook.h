@@ -7,19 +7,21 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/game_state.h"
 #include "sim/outlook.h"
 
 namespace kbx {
 
-// A team's work in an average week: each member adds Skill points (F averages 1), and a
-// programmer of skill s makes a bug pack of PrgBugsMod with the chance (100 - s) / 100.
+// A team's work in an average week: each member adds Skill points (F averages 1), and each
+// programmer makes the bugs BugsMadeAWeek gives for his skill.
 struct TeamFigures {
   int programmers = 0;
   int designers = 0;
   TeamPace pace;
   double bugsAWeek = 0;
+  std::vector<int16_t> programmerSkills;  // in the staff's order
 };
 
 // The programmers and designers on `project`.
@@ -27,11 +29,12 @@ TeamFigures ProjectTeam(const GameState& state, int16_t project);
 // The programmers and designers who work on no project: the team a new project can have.
 TeamFigures FreeTeam(const GameState& state);
 
-// The testers who work on no project, and the bugs they remove in an average week: a tester of
-// skill s removes Int(QABugsMod × R) with the chance s / 100, about s / 100 × QABugsMod / 2.
+// The testers who work on no project, and the bugs they remove in an average week
+// (BugsRemovedAWeek of each).
 struct TesterFigures {
   int testers = 0;
   double removedAWeek = 0;
+  std::vector<int16_t> skills;  // in the staff's order
 };
 TesterFigures FreeTesters(const GameState& state);
 

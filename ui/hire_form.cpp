@@ -5,11 +5,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 #include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/hire_yield.h"
 #include "views/skill_estimate.h"
 
 namespace kbx::ui {
@@ -44,16 +46,17 @@ QPixmap ClosePicture(QSize size) {
 }
 
 // The window, grown by a row under the close button for the skill each candidate's
-// money allows.
+// money allows, and by four more for what he would cost and do a week.
 constexpr int kDesignHeight = 2625;
 constexpr int kSkillRow = 330;
+constexpr int kYieldRows = 1020;
 
 }  // namespace
 
 HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
   setObjectName("HireForm");
-  MakeRedDialog(this, 8745, kDesignHeight + kSkillRow, Q(HireCaption(state_)));
+  MakeRedDialog(this, 8745, kDesignHeight + kSkillRow + kYieldRows, Q(HireCaption(state_)));
 
   struct Layout {
     StaffKind kind;
@@ -98,6 +101,15 @@ HireForm::HireForm(GameState& state, Frontend& frontend, QWidget* parent)
     column.skill->setToolTip(
         "A fee and a wage are each the skill times the difficulty's factor times a chance "
         "between half and one and a half: together they allow this range.");
+    column.yield = AddLabel(this, QString("lblYield%1").arg(i + 1).toLatin1().constData(),
+                            QString(), l.left, kDesignHeight + kSkillRow, 2775, kYieldRows - 60);
+    column.yield->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column.yield->setWordWrap(true);
+    column.yield->setToolTip(
+        "The weekly cost is his wage and the running cost of one more person. A programmer or "
+        "designer adds his skill in points a week on average; a programmer makes bugs with "
+        "chance (100 - skill)%, a tester removes them with chance skill%, each as many as the "
+        "difficulty sets. Per dollar: that week's work divided by the weekly cost.");
 
     connect(column.list, &QListWidget::itemSelectionChanged, this,
             [this, i] { ShowTerms(columns_[i]); });
@@ -121,6 +133,7 @@ void HireForm::FillLists() {
   for (Column& column : columns_) {
     column.list->clear();
     column.skill->clear();
+    column.yield->clear();
     FillList(column.list, CandidateRows(state_, column.kind));
   }
 }
@@ -132,6 +145,12 @@ void HireForm::ShowTerms(const Column& column) {
   SetWholeNumberText(column.terms, Q(HireTerms(candidate)));
   column.skill->setText(
       Q(SkillRangeText(CandidateSkills(state_.tuning, SelectionModeOf(column.kind), candidate))));
+  const int kind = SelectionModeOf(column.kind);
+  QStringList lines;
+  for (const std::string& line :
+       HireYieldLines(YieldOfCandidate(state_.tuning, kind, candidate), kind))
+    lines << Q(line);
+  column.yield->setText(lines.join('\n'));
 }
 
 void HireForm::Hire(const Column& column) {

@@ -29,6 +29,7 @@ class HireForm : public QDialog {
     QListWidget* list = nullptr;
     QLabel* terms = nullptr;
     QLabel* skill = nullptr;  // the skills the chosen candidate's fee and wage allow
+    QLabel* yield = nullptr;  // what he would cost and do a week
     PictureButton* hire = nullptr;
   };
 

@@ -10,6 +10,7 @@
 #include "ui/new_proj_form.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/bug_lines.h"
 #include "views/project_dates.h"
 #include "views/project_view.h"
 
@@ -50,8 +51,9 @@ void ProgressBox::paintEvent(QPaintEvent* event) {
 ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
     : QDialog(parent), state_(state), frontend_(frontend) {
   setObjectName("ProjForm");
-  // The window, grown below the list by the project's dates.
-  MakeRedDialog(this, 8745, 3330 + kDatesHeight, "Projects");
+  // The window, grown by a row under its pictures for the project's bugs and below the list by
+  // the project's dates.
+  MakeRedDialog(this, 8745, 3330 + 330 + kDatesHeight, "Projects");
 
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
@@ -74,7 +76,12 @@ ProjForm::ProjForm(GameState& state, Frontend& frontend, QWidget* parent)
   lblTech_ = AddRedValueLabel(this, "lblTech", 7560, 2160, 1095, 255);
   AddLabel(this, "Label6", "Genre:", 3360, 2520, 615, 255);
   lblGenre_ = AddRedValueLabel(this, "lblGenre", 4080, 2520, 4575, 255);
-  lblDates_ = AddLabel(this, "lblDates", QString(), 120, 3300, 8505, kDatesHeight - 60);
+  lblBugs_ = AddLabel(this, "lblBugs", QString(), 120, 3330, 8535, 255);
+  lblBugs_->setToolTip(
+      "The bugs when development ends: each programmer on the project makes bugs in a week "
+      "with chance (100 - skill)%, until the programming is done. In testing: the bugs its "
+      "testers are expected to leave when the weeks of testing have run out.");
+  lblDates_ = AddLabel(this, "lblDates", QString(), 120, 3300 + 330, 8505, kDatesHeight - 60);
   lblDates_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblDates_->setWordWrap(true);
 
@@ -136,6 +143,7 @@ void ProjForm::ShowProject(int row) {
   SetFittedText(lblTech_, Q(TechText(state_, project)));
   SetFittedText(lblGenre_, Q(GenreText(project)));
   SetFittedText(lblIzd_, Q(PublisherText(state_, project)));
+  SetFittedText(lblBugs_, Q(ProjectBugsLine(state_, p)));
   QStringList dates;
   for (const std::string& line : ProjectDateLines(state_, p)) dates << Q(line);
   lblDates_->setText(dates.join('\n'));
@@ -143,7 +151,7 @@ void ProjForm::ShowProject(int row) {
 
 void ProjForm::SelectTeam(int mode) {
   kbx::SelectTeam(state_, frontend_, mode, curProject_);
-  // Its dates change with its team.
+  // Its dates change with its team, and a new team makes bugs at its own rate.
   for (int row = 0; row < list_->count(); ++row)
     if (ProjectOfRow(state_, row) == curProject_) ShowProject(row);
 }

@@ -59,6 +59,7 @@ class ProjForm : public QDialog {
   QLabel* lblTech_ = nullptr;
   QLabel* lblGenre_ = nullptr;
   QLabel* lblDates_ = nullptr;  // its dates with its team, and a missing tester
+  QLabel* lblBugs_ = nullptr;  // the bugs so far and when development ends
 };
 
 }  // namespace kbx::ui

@@ -22,6 +22,7 @@
 #include "ui/table_form.h"
 #include "ui/wait_form.h"
 #include "views/magazine_verdicts.h"
+#include "views/bug_lines.h"
 #include "views/offer_lines.h"
 #include "views/project_view.h"
 #include "views/staff_week.h"
@@ -44,6 +45,33 @@ QString PlainText(std::string_view text) {
 // Cancelling the beta-testing question means no testing at all: asked before it is taken.
 constexpr char kReleaseUntested[] =
     "Without beta-testing the game is released this week with all its bugs. Release it now?";
+
+// A panel of its own under the beta-testing question, the prompt left as it is: the bugs now,
+// the free testers and the bugs expected at release for the weeks typed, kept up to date as
+// the player types.
+void AddBetaTestingPanel(QInputDialog& dialog, const GameState& state, std::string_view prompt) {
+  const int16_t project = BetaTestingProject(state, prompt);
+  if (project == 0) return;
+  dialog.sizeHint();  // the box lays itself out when first measured
+  auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+  if (layout == nullptr) return;
+  auto* panel = new QLabel(&dialog);
+  panel->setObjectName("lblBetaBugs");
+  panel->setTextFormat(Qt::PlainText);
+  panel->setWordWrap(true);
+  panel->setFrameShape(QFrame::Box);
+  panel->setMargin(4);
+  // Room for the panel's three lines, even once one of them wraps.
+  panel->setMinimumHeight(panel->fontMetrics().lineSpacing() * 4 + 2 * panel->margin() +
+                          2 * panel->frameWidth());
+  const auto show = [panel, &state, project](const QString& reply) {
+    panel->setText(Q(BetaTestingPanel(state, project, reply.toStdString())));
+  };
+  show(dialog.textValue());
+  QObject::connect(&dialog, &QInputDialog::textValueChanged, panel, show);
+  // Above the buttons, below the reply box.
+  layout->insertWidget(std::max(0, layout->count() - 1), panel);
+}
 
 QString Title(std::string_view title) { return Q(title.empty() ? kProgramTitle : title); }
 
@@ -132,6 +160,7 @@ std::optional<std::string> QtFrontend::AskText(Ask kind, std::string_view prompt
   dialog.setLabelText(PlainText(prompt));
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(Q(reply));
+  if (kind == Ask::kBetaWeeks) AddBetaTestingPanel(dialog, state_, prompt);
   while (dialog.exec() != QDialog::Accepted)
     if (kind != Ask::kBetaWeeks || ConfirmClosing(DialogParent(), Title(title), kReleaseUntested))
       return std::nullopt;

@@ -7,6 +7,7 @@
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"
+#include "sim/staff_yield.h"
 #include "views/difficulty.h"
 
 namespace kbx {
@@ -96,7 +97,11 @@ std::string BetaTestingHelp(const GameState& state) {
          Decimal(made) + " bugs; two testers of skill 50 remove them in about " +
          N(static_cast<int64_t>(made / removed + 0.5)) + " weeks. ";
   h += "Longer testing only delays the sales; 0 weeks releases the game at once with all its "
-       "bugs. The project window shows the weeks left until release.</p><p>";
+       "bugs. The project window shows the weeks left until release, the bugs so far and "
+       "those expected when development ends with the team on it (each programmer's average "
+       "week played until the programming is done). The beta-testing question shows the free "
+       "testers and the bugs expected at release with all of them: N weeks typed are N + 1 "
+       "weeks of testing, as the game is released in the turn the count runs out.</p><p>";
   const auto kept = [&](int bugs) {
     return N(std::llround(100.0 * std::exp(-bugs * static_cast<double>(t.BugsMod))));
   };
@@ -135,7 +140,18 @@ std::string HelpHtml(const GameState& state) {
        N(t.PrgAPay) + ", " + N(t.DesAPay) + " or " + N(t.QAAPay) +
        " for a programmer, a designer or a tester, times a chance factor from 0.5 to 1.5) and a "
        "weekly wage (skill &times; " +
-       N(t.PrgPay) + ", " + N(t.DesPay) + " or " + N(t.QAPay) + ", times such a factor).</li>";
+       N(t.PrgPay) + ", " + N(t.DesPay) + " or " + N(t.QAPay) +
+       ", times such a factor). Under a candidate the hiring window shows what he would cost "
+       "a week: his wage and the " +
+       N(t.Maintenance) +
+       "$ of running costs one more person adds. It shows what the skills his money allows "
+       "give a week on average: a programmer or designer adds his skill in points; a "
+       "programmer makes bugs in a week with chance (100 &minus; skill)%, about " +
+       Decimal(BugsMadeAWeek(t, 0)) +
+       " each time; a tester removes bugs with chance skill%, about " +
+       Decimal(BugsRemovedAWeek(t, 100)) +
+       " each time. Points (or bugs removed) per dollar is that week's work divided by the "
+       "weekly cost: the higher, the more a dollar buys.</li>";
   h += "<li><b>Start a project</b>: choose the genre mix, the money spent on quality and the "
        "technology level, then put programmers and designers on it.</li>";
   h += "<li>When the project has " + Percent(t.PrgAnnounce) + "% of its programming and " +

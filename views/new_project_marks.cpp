@@ -7,6 +7,9 @@
 #include "core/calendar.h"
 #include "core/numbers.h"
 #include "market/estimates.h"
+#include "sim/bug_outlook.h"
+#include "sim/selection.h"
+#include "views/bug_lines.h"
 
 namespace kbx {
 
@@ -35,6 +38,7 @@ NewProjectMarks MarksOfNewProject(const GameState& state, const NewProjectInput&
     marks.rivalTechShareNow = TechnologyPassShare(state.Games[rivalGame].Tech, state.MaxTech);
   const std::optional<Project> project = ProjectAsDesigned(state, input);
   if (!project) return marks;
+  marks.bugsAtEnd = BugsWhenDeveloped(state, *project, TeamSkills(state, kSelectProgrammers, 0));
   const int16_t tech = Clamp16(project->Tech);
   marks.techShareNow = TechnologyPassShare(tech, state.MaxTech);
   // The team chosen after OK can only be the staff working on no other project.
@@ -65,6 +69,7 @@ std::vector<std::string> NewProjectMarkLines(const NewProjectMarks& marks) {
     line += q.reached ? "; this money reaches it" : "; this money does not reach it";
     lines.push_back(line);
   }
+  lines.push_back(NewProjectBugsLine(marks.bugsAtEnd));
 
   if (!marks.techShareNow) {
     lines.push_back("Technology: cannot estimate (no technology ceiling)");

@@ -27,6 +27,8 @@ struct NewProjectMarks {
   int freeTesters = 0;
   std::optional<double> techShareAtRelease;
   std::optional<double> rivalTechShareNow;  // of `rivalGame`, when one is given
+  // The bugs it would hold when development ends, with the free programmers on it.
+  std::optional<double> bugsAtEnd;
 };
 
 // The project as OK would create it, measured on a copy: the game itself is not touched.

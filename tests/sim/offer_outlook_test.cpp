@@ -124,23 +124,23 @@ TEST(OfferWorth, IsWorkedOnACopyWithTheBugsTheTestingLeaves) {
   const std::string before = SavedGameText(state);
   Random chance = state.rng;
 
-  // 200 points at 50 a week make 4 weeks of half a pack of 10 bugs: 60 bugs at the end, and
-  // no free tester removes them.
+  // 200 points at 50 a week take 4 weeks, each but the last with half a pack of 10 bugs: 55
+  // bugs at the end, and no free tester removes them.
   OfferWorth untested = WorthOfOffer(state, terms);
   EXPECT_EQ(SavedGameText(state), before);
   EXPECT_EQ(state.rng.R(), chance.R());
   state.rng = chance;
   EXPECT_TRUE(untested.teamKnown);
-  EXPECT_DOUBLE_EQ(untested.testing.bugsAtEnd, 60);
+  EXPECT_DOUBLE_EQ(untested.testing.bugsAtEnd, 55);
   EXPECT_FALSE(untested.testing.weeks.has_value());
   ASSERT_TRUE(untested.release.has_value());
   EXPECT_EQ(untested.release->weeks, 4);
 
-  // A free tester of skill 100 removes 5 a week: 12 weeks, and the game comes out clean.
+  // A free tester of skill 100 removes 5 a week: 11 weeks, and the game comes out clean.
   test::Hire(state.Testers, "Tess", 10, 100);
   const OfferWorth tested = WorthOfOffer(state, terms);
-  ASSERT_EQ(tested.testing.weeks, 12);
-  EXPECT_EQ(tested.release->weeks, 4 + 12 + 1);
+  ASSERT_EQ(tested.testing.weeks, 11);
+  EXPECT_EQ(tested.release->weeks, 4 + 11 + 1);
   ASSERT_TRUE(tested.assumed && untested.assumed && tested.fewest && tested.most);
   EXPECT_GE(*tested.assumed, *untested.assumed);  // buyers meet fewer bugs
   EXPECT_LE(*tested.fewest, *tested.assumed);

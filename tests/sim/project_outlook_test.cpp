@@ -63,22 +63,24 @@ TEST(ProjectDates, TheTestingTheHelpRecommends) {
   state.Projects[1].Bugs = 5;
   state.Projects[1].PrgDone = 1800;
   state.Projects[1].DesDone = 400;
-  // 5 bugs and 2 weeks of 10 more; the tester of skill 80 removes 0.8 × 10 / 2 = 4 a week.
+  // 5 bugs, 10 more in the first week and 6 in the second, when the programmer of skill 60
+  // finishes the programming and so makes none; the tester of skill 80 removes 0.8 × 10 / 2 =
+  // 4 a week.
   TestingPlan plan = PlanTesting(state, state.Projects[1], tank);
-  EXPECT_DOUBLE_EQ(plan.bugsAtEnd, 25);
+  EXPECT_DOUBLE_EQ(plan.bugsAtEnd, 21);
   EXPECT_EQ(plan.testers.testers, 1);
   ASSERT_TRUE(plan.weeks.has_value());
-  EXPECT_EQ(*plan.weeks, 7);
+  EXPECT_EQ(*plan.weeks, 6);
   EXPECT_DOUBLE_EQ(plan.bugsLeft, 0);
   const ProjectDates dates = DatesWithTeam(state, state.Projects[1], tank);
   EXPECT_EQ(dates.developmentEnds->weeks, 2);
-  EXPECT_EQ(dates.release->weeks, 2 + 7 + 1);
+  EXPECT_EQ(dates.release->weeks, 2 + 6 + 1);
 
   // With the tester busy, nobody removes them; with no bugs, no testing is needed.
   ReplaceStaff(state.Testers, 1, StaffMember{"T", 80, 10, 2});
   plan = PlanTesting(state, state.Projects[1], tank);
   EXPECT_FALSE(plan.weeks.has_value());
-  EXPECT_DOUBLE_EQ(plan.bugsLeft, 25);
+  EXPECT_DOUBLE_EQ(plan.bugsLeft, 21);
   state.Projects[1].Bugs = 0;
   state.Projects[1].PrgDone = 2000;
   state.Projects[1].DesDone = 0;

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "sim/selection.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/picture_button.h"
 #include "ui/twips.h"
+#include "views/hire_yield.h"
 
 namespace kbx {
 namespace {
@@ -173,6 +175,27 @@ TEST_F(HireFormTest, TheCloseButtonClosesTheDialog) {
   EXPECT_TRUE(close->isDefault());
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
+}
+
+// A chosen candidate shows what he would cost and do a week, and the lists' refill clears it.
+TEST_F(HireFormTest, AChosenCandidateShowsHisWeeklyCostAndWork) {
+  state.tuning.QAAPay = 6;
+  state.tuning.QAPay = 1;
+  state.tuning.Maintenance = 15;
+  form = std::make_unique<ui::HireForm>(state, frontend);
+  form->show();
+  auto* yield = Find<QLabel>("lblYield3");
+  ASSERT_NE(yield, nullptr);
+  EXPECT_EQ(yield->text(), "");
+  ClickRow(Find<QListWidget>("List3"), 0);
+  QStringList lines;
+  for (const std::string& line : HireYieldLines(
+           YieldOfCandidate(state.tuning, kSelectTesters, state.QACandidates[1]), kSelectTesters))
+    lines << QString::fromStdString(line);
+  EXPECT_EQ(yield->text(), lines.join('\n'));
+  EXPECT_TRUE(yield->text().startsWith("35$ a week")) << yield->text().toStdString();
+  QTest::mouseClick(Find<ui::PictureButton>("Image3"), Qt::LeftButton);
+  EXPECT_EQ(yield->text(), "");
 }
 
 }  // namespace

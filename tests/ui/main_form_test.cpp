@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "ui/picture_button.h"
 #include "ui/qt_frontend.h"
 #include "ui/skill_form.h"
+#include "views/bug_lines.h"
 
 namespace kbx {
 namespace {
@@ -525,6 +527,34 @@ TEST_F(QtFrontendTest, AskTextGivesTheReplyOrNothingWhenCancelled) {
   EXPECT_EQ(formats, std::vector<Qt::TextFormat>{Qt::PlainText});
   ModalWatcher closed;
   EXPECT_EQ(frontend.AskText(Ask::kPlayerName, "Enter your name:", "LogIn", ""), std::nullopt);
+}
+
+// The beta-testing question keeps its prompt; a panel of its own follows the weeks typed.
+TEST_F(QtFrontendTest, BetaTestingPanelFollowsTheWeeksTyped) {
+  state.tuning.QABugsMod = 4;  // a skill-50 tester removes 1 bug a week
+  Project p;
+  p.Name = "Maze";
+  p.Stage = kStageTesting;
+  p.Bugs = 20;
+  state.Projects.push_back(p);
+  state.Testers = {"Tess/10/0/50"};
+  const std::string prompt = "Developing of Maze finished. Enter duration of beta-testing.";
+  QString label, atZero, atThree;
+  ModalWatcher typed([&](QWidget* window) {
+    auto* dialog = qobject_cast<QInputDialog*>(window);
+    label = dialog->labelText();
+    auto* panel = dialog->findChild<QLabel*>("lblBetaBugs");
+    ASSERT_NE(panel, nullptr);
+    atZero = panel->text();
+    dialog->findChild<QLineEdit*>()->setText("3");
+    atThree = panel->text();
+    dialog->accept();
+  });
+  EXPECT_EQ(frontend.AskText(Ask::kBetaWeeks, prompt, "Beta-testing", "0"), "3");
+  EXPECT_EQ(label.toStdString(), prompt);
+  EXPECT_EQ(atZero.toStdString(), BetaTestingPanel(state, 1, "0"));
+  EXPECT_EQ(atThree.toStdString(), BetaTestingPanel(state, 1, "3"));
+  EXPECT_TRUE(atThree.contains("about 16 bugs")) << atThree.toStdString();
 }
 
 TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {

@@ -15,6 +15,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/new_proj_form.h"
 #include "ui/picture_button.h"
+#include "views/bug_lines.h"
 
 namespace kbx {
 namespace {
@@ -123,6 +124,19 @@ TEST_F(ProjFormTest, TestingShowsTheWeeksUntilRelease) {
     StageScan(state, frontend);
   }
   EXPECT_EQ(state.Projects[3].Stage, kStageReleased);
+}
+
+// The bugs row follows the chosen project and its team.
+TEST_F(ProjFormTest, TheBugsRowShowsTheProjectsBugs) {
+  ClickRow(0);  // Half, nobody programming
+  EXPECT_EQ(Text("lblBugs"),
+            "Bugs: 0 so far; when development ends: cannot estimate (no programmer on it)");
+  ClickRow(1);  // Beta, nobody testing
+  EXPECT_EQ(Text("lblBugs"), "Bugs: 0 so far, no tester on it");
+  state.Programmers[1] = "Bob/10/2/60";
+  ClickRow(0);
+  EXPECT_EQ(Text("lblBugs").toStdString(), ProjectBugsLine(state, 2));
+  EXPECT_TRUE(Text("lblBugs").contains("about")) << Text("lblBugs").toStdString();
 }
 
 TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {

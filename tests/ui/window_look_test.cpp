@@ -307,7 +307,8 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     OfferWorth worth;
     worth.teamKnown = true;
     worth.testing.bugsAtEnd = 40;
-    worth.testing.testers = {2, 8};
+    worth.testing.testers.testers = 2;
+    worth.testing.testers.removedAWeek = 8;
     worth.testing.weeks = 5;
     worth.fewest = 900;
     worth.assumed = 1234;

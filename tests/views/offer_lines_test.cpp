@@ -23,7 +23,8 @@ OfferWorth Worth(std::optional<int64_t> value) {
   OfferWorth w;
   w.teamKnown = true;
   w.testing.bugsAtEnd = 33.6;
-  w.testing.testers = {2, 7.5};
+  w.testing.testers.testers = 2;
+  w.testing.testers.removedAWeek = 7.5;
   w.testing.weeks = 5;
   w.testing.bugsLeft = 0;
   w.release = ReleaseEstimate{std::nullopt, 9, CurDate{3, 1981, 2}};

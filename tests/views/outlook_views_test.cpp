@@ -74,15 +74,17 @@ TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   EXPECT_EQ(marks.developmentEnds->weeks, 7);
 
   const std::vector<std::string> lines = NewProjectMarkLines(marks);
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0],
             "Quality: the buyers' quality test passes from 51% (5146$); this money "
             "does not reach it");
-  EXPECT_EQ(lines[1], "Technology test: passes 80% of buyers now");
-  EXPECT_EQ(lines[2],
+  // Paul makes 5 bugs a week on average, in three of his four weeks (the last overshoots).
+  EXPECT_EQ(lines[1], "Bugs: about 15 when development ends with the free programmers");
+  EXPECT_EQ(lines[2], "Technology test: passes 80% of buyers now");
+  EXPECT_EQ(lines[3],
             "With all free programmers and designers: development ends about 22-February-1980 "
             "(in 7 weeks, signed at Spring Show)");
-  EXPECT_EQ(lines[3],
+  EXPECT_EQ(lines[4],
             "Released about 15-March-1980 (in 10 weeks, after 2 weeks of testing): its "
             "technology passes 73% of buyers then");
 
@@ -96,13 +98,13 @@ TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   EXPECT_EQ(free.developmentEnds->weeks, 7);
   EXPECT_TRUE(free.recommendedTesting);
   EXPECT_EQ(free.freeTesters, 1);
-  // Paul (skill 50) programs 200 points in 4 weeks and makes half a pack of 10 bugs a week:
-  // 20 bugs, which a tester of skill 100 removes at 5 a week.
-  EXPECT_EQ(free.betaWeeks, 4);
-  EXPECT_NE(NewProjectMarkLines(free)[3].find(
-                "after 4 weeks of testing, as the help recommends for your 1 free tester"),
+  // Paul (skill 50) programs 200 points in 4 weeks and makes half a pack of 10 bugs in each
+  // but the last: 15 bugs, which a tester of skill 100 removes at 5 a week.
+  EXPECT_EQ(free.betaWeeks, 3);
+  EXPECT_NE(NewProjectMarkLines(free)[4].find(
+                "after 3 weeks of testing, as the help recommends for your 1 free tester"),
             std::string::npos)
-      << NewProjectMarkLines(free)[3];
+      << NewProjectMarkLines(free)[4];
 }
 
 TEST(NewProjectMarks, WhatCannotBeEstimatedIsSaid) {

@@ -6,15 +6,15 @@
 
 namespace kbx::autoplay {
 
-std::optional<std::string> AutoFrontend::AskText(Ask kind, std::string_view, std::string_view,
-                                                 std::string_view reply) {
+std::optional<std::string> AutoFrontend::AskText(Ask kind, std::string_view prompt,
+                                                 std::string_view, std::string_view reply) {
   switch (kind) {
     case Ask::kPlayerName:
       return std::string("Robo");
     case Ask::kFirmName:
       return std::string("Autosoft");
     case Ask::kBetaWeeks:
-      return std::to_string(strategy_.BetaWeeks(state_));
+      return std::to_string(strategy_.BetaWeeks(state_, prompt));
     default:
       return std::string(reply);
   }

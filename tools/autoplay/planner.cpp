@@ -1,17 +1,22 @@
-// The planner: an automatic player that decides only from what the windows show a player: the
-// skills a candidate's fee and wage allow, the cash runway, the buyers' quality mark, and an
-// offer's forecast. It never looks at a hidden value.
+// The planner: an automatic player that decides only from what the windows show a player: what
+// a candidate would cost and do a week for the skills his fee and wage allow, the cash runway,
+// the buyers' quality mark, a project's expected bugs, and an offer's forecast and worth
+// against the publishers still to come. It never looks at a hidden value.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/random_word.h"
+#include "core/staff.h"
+#include "sim/bug_outlook.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
 #include "sim/offer_outlook.h"
 #include "sim/outlook.h"
 #include "sim/selection.h"
 #include "tools/autoplay/strategy.h"
-#include "views/skill_estimate.h"
+#include "views/bug_lines.h"
+#include "views/hire_yield.h"
 
 namespace kbx::autoplay {
 
@@ -29,6 +34,14 @@ constexpr int32_t kSecondProgrammerRunway = 100;
 // An offer whose price passes fewer buyers than this, and that the forecast sees sell nothing,
 // is refused in the hope of a better one.
 constexpr double kPoorPriceShare = 0.2;
+// Testing goes on until the bugs expected at release keep this share of the buyers and
+// reviewers who weigh bugs, and never longer than this many weeks typed.
+constexpr double kBugFactorWanted = 0.9;
+constexpr int kLongestTesting = 8;
+// A second tester joins when the game under contract would need more weeks than this with
+// the testers the firm has.
+constexpr int kTestingWeeksForOneTester = 6;
+constexpr size_t kMostTesters = 2;
 
 bool AnyContract(const GameState& state) {
   for (int16_t p = 1; p <= state.ProjCount(); ++p)
@@ -60,23 +73,55 @@ int32_t RunwayWith(const GameState& state, int32_t extraWage, int32_t spend = 0)
   return static_cast<int32_t>((static_cast<double>(state.CurCash) - spend) / costs);
 }
 
-// Hires the candidate of `kind` whose shown money allows the most skill for his wage, as
-// long as the runway allows him. False when nobody fits.
+// Hires the candidate of `kind` whose work a week (points, or bugs removed) per dollar of
+// weekly cost is the highest in the hiring window, as long as the runway allows him. False
+// when nobody fits.
 bool HireShown(GameState& state, StaffKind kind) {
   const Candidate* pool = CandidatePool(state, kind);
+  const int mode = SelectionModeOf(kind);
   int best = 0;
   double bestValue = 0;
   for (int k = 1; k <= kCandidateCount; ++k) {
     const Candidate& c = pool[k];
-    if (c.Name.starts_with("*") || c.Pay <= 0) continue;
-    const std::optional<SkillRange> skills =
-        CandidateSkills(state.tuning, SelectionModeOf(kind), c);
-    if (!skills) continue;
+    if (c.Name.starts_with("*")) continue;
+    const std::optional<HireYield> yield = YieldOfCandidate(state.tuning, mode, c);
+    if (!yield || !yield->PerDollar()) continue;
     if (RunwayWith(state, c.Pay, c.HireFee) < kHireRunway) continue;
-    const double value = (skills->low + skills->high) / 2.0 / c.Pay;
+    const double value = *yield->PerDollar();
     if (best == 0 || value > bestValue) best = k, bestValue = value;
   }
   return best != 0 && HireCandidate(state, kind, best) == HireResult::kHired;
+}
+
+// The bugs at which a released game keeps kBugFactorWanted of those who weigh bugs.
+double BugsWanted(const Tuning& tuning) {
+  if (!(tuning.BugsMod > 0)) return std::numeric_limits<double>::infinity();
+  return -std::log(kBugFactorWanted) / static_cast<double>(tuning.BugsMod);
+}
+
+// The weeks to type so that the bugs expected at release reach BugsWanted with `testers`; 0
+// when they already do or nobody tests, kLongestTesting at most.
+int WeeksToType(const Tuning& tuning, double bugs, const std::vector<int16_t>& testers) {
+  if (testers.empty() || bugs <= BugsWanted(tuning)) return 0;
+  for (int16_t typed = 1; typed < kLongestTesting; ++typed)
+    if (BugsAfterTesting(tuning, bugs, testers, TestingWeeksFor(typed)) <= BugsWanted(tuning))
+      return typed;
+  return kLongestTesting;
+}
+
+// Whether the game under contract, as the project window shows its bugs when development
+// ends, needs more testing than the firm's testers give in kTestingWeeksForOneTester weeks.
+bool NeedsAnotherTester(const GameState& state) {
+  std::vector<int16_t> testers;
+  for (const std::string& text : state.Testers) testers.push_back(DecodeStaff(text).Skill);
+  for (int16_t p = 1; p <= state.ProjCount(); ++p) {
+    const Project& project = state.Projects[p];
+    if (project.Stage != kStageContract) continue;
+    const std::optional<double> bugs =
+        BugsWhenDeveloped(state, project, TeamSkills(state, kSelectProgrammers, p));
+    if (bugs && WeeksToType(state.tuning, *bugs, testers) > kTestingWeeksForOneTester) return true;
+  }
+  return false;
 }
 
 void AssignFreeStaff(GameState& state, int16_t p) {
@@ -97,7 +142,9 @@ class Planner : public Strategy {
     if (state.Designers.empty()) HireShown(state, StaffKind::kDesigner);
     // A tester earns his wage only once a game goes to testing: he is hired with the first
     // contract.
-    if (testing_ && state.Testers.empty() && AnyContract(state))
+    if (testing_ && AnyContract(state) &&
+        (state.Testers.empty() ||
+         (state.Testers.size() < kMostTesters && NeedsAnotherTester(state))))
       HireShown(state, StaffKind::kTester);
 
     if (Developing(state)) {
@@ -121,10 +168,21 @@ class Planner : public Strategy {
     if (const int16_t p = CreateProject(state, input).project) AssignFreeStaff(state, p);
   }
 
-  int BetaWeeks(const GameState&) const override { return testing_ ? 3 : 0; }
+  // As many weeks as the beta-testing question's panel shows are needed to bring the bugs
+  // down to BugsWanted with the free testers.
+  int BetaWeeks(const GameState& state, std::string_view prompt) const override {
+    if (!testing_) return 0;
+    const int16_t p = BetaTestingProject(state, prompt);
+    if (p == 0) return 0;
+    return WeeksToType(state.tuning, state.Projects[p].Bugs, TeamSkills(state, kSelectTesters, 0));
+  }
 
   bool Accept(const GameState& state, const OfferTerms& terms) const override {
     if (terms.advanceFee < 0) return false;
+    // An offer worth less a copy than the publishers still to come are likely to offer waits
+    // for them.
+    const std::optional<double> later = LaterOffersWorth(state, terms.project, terms.publisher);
+    if (later && WorthPerCopy(terms) < *later) return false;
     const OfferOutlook outlook = ForecastOffer(state, terms);
     const bool sells = !outlook.copiesAWeek || *outlook.copiesAWeek > 0;
     return sells || outlook.priceShare >= kPoorPriceShare;

@@ -72,7 +72,7 @@ class Idle : public Strategy {
  public:
   std::string_view Name() const override { return "idle"; }
   void PlayWeek(GameState&) override {}
-  int BetaWeeks(const GameState&) const override { return 0; }
+  int BetaWeeks(const GameState&, std::string_view) const override { return 0; }
   bool Accept(const GameState&, const OfferTerms&) const override { return false; }
 };
 
@@ -101,7 +101,7 @@ class Steady : public Strategy {
     }
   }
 
-  int BetaWeeks(const GameState&) const override { return testing_ ? 3 : 0; }
+  int BetaWeeks(const GameState&, std::string_view) const override { return testing_ ? 3 : 0; }
   bool Accept(const GameState&, const OfferTerms& terms) const override {
     return terms.advanceFee >= 0;
   }
@@ -159,7 +159,7 @@ class Greedy : public Strategy {
     if (waiting < kMaxWaiting) Grow(state);
   }
 
-  int BetaWeeks(const GameState&) const override { return testing_ ? 2 : 0; }
+  int BetaWeeks(const GameState&, std::string_view) const override { return testing_ ? 2 : 0; }
   bool Accept(const GameState&, const OfferTerms& terms) const override {
     return terms.advanceFee >= 0;
   }

@@ -19,8 +19,9 @@ class Strategy {
   virtual std::string_view Name() const = 0;
   // The player's moves before the week ends: hiring, new projects, teams.
   virtual void PlayWeek(GameState& state) = 0;
-  // Weeks of beta-testing for a project that has just been finished.
-  virtual int BetaWeeks(const GameState& state) const = 0;
+  // Weeks of beta-testing for a project that has just been finished; `prompt` is the
+  // question as the window asks it, which names the project.
+  virtual int BetaWeeks(const GameState& state, std::string_view prompt) const = 0;
   // Whether to sign an offer.
   virtual bool Accept(const GameState& state, const OfferTerms& terms) const = 0;
 };
