@@ -62,6 +62,12 @@ struct StaffMember {
   int16_t Skill = 0;
   int16_t Pay = 0;
   int16_t Project = 0;  // index in Projects, 0 = not assigned
+  // The line of the saved game he was loaded from. While his record still reads as that line
+  // says, the next save writes the line back as it stood, odd forms included (a name holding
+  // "/", a pay that is no plain number); once the game rewrites him (RewriteStaff) it is gone.
+  std::optional<std::string> savedLine = std::nullopt;
+
+  bool operator==(const StaffMember&) const = default;
 };
 
 // Project stage codes.
@@ -212,10 +218,10 @@ struct GameState {
   int16_t MaxTech = 0;
   int16_t CurTech = 0;
 
-  // Employees in their text form (see EncodeStaff), in order of hiring.
-  std::vector<std::string> Programmers;
-  std::vector<std::string> Designers;
-  std::vector<std::string> Testers;
+  // Employees in order of hiring.
+  std::vector<StaffMember> Programmers;
+  std::vector<StaffMember> Designers;
+  std::vector<StaffMember> Testers;
 
   Candidate PrgCandidates[kCandidateCount + 1];
   Candidate DesCandidates[kCandidateCount + 1];

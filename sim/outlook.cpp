@@ -131,9 +131,8 @@ QualityMark FindQualityMark(const GameState& state, double money) {
 
 TeamPace PaceOf(const GameState& state, int16_t project) {
   TeamPace pace;
-  auto add = [&](const std::vector<std::string>& staff, double& points) {
-    for (const std::string& text : staff) {
-      const StaffMember member = DecodeStaff(text);
+  auto add = [&](const std::vector<StaffMember>& staff, double& points) {
+    for (const StaffMember& member : staff) {
       if (project == 0 || member.Project == project) points += member.Skill;
     }
   };

@@ -17,15 +17,13 @@ template <typename Keep>
 TeamFigures TeamOf(const GameState& state, Keep keep) {
   TeamFigures team;
   const double bugPack = static_cast<double>(state.tuning.PrgBugsMod);
-  for (const std::string& text : state.Programmers) {
-    const StaffMember member = DecodeStaff(text);
+  for (const StaffMember& member : state.Programmers) {
     if (!keep(member)) continue;
     ++team.programmers;
     team.pace.programming += member.Skill;
     team.bugsAWeek += std::clamp((100.0 - member.Skill) / 100.0, 0.0, 1.0) * bugPack;
   }
-  for (const std::string& text : state.Designers) {
-    const StaffMember member = DecodeStaff(text);
+  for (const StaffMember& member : state.Designers) {
     if (!keep(member)) continue;
     ++team.designers;
     team.pace.design += member.Skill;
@@ -46,8 +44,7 @@ TeamFigures FreeTeam(const GameState& state) {
 
 TesterFigures FreeTesters(const GameState& state) {
   TesterFigures figures;
-  for (const std::string& text : state.Testers) {
-    const StaffMember member = DecodeStaff(text);
+  for (const StaffMember& member : state.Testers) {
     if (member.Project != 0) continue;
     ++figures.testers;
     figures.removedAWeek += std::clamp(member.Skill / 100.0, 0.0, 1.0) *

@@ -29,11 +29,11 @@ class TurnGuard {
   GameState& state_;
 };
 
-void PayCollection(GameState& state, Frontend& frontend, std::vector<std::string>& staff,
+void PayCollection(GameState& state, Frontend& frontend, std::vector<StaffMember>& staff,
                    const char* role) {
   // Every member is examined once; a fired member's place is taken by the next one.
   for (size_t k = 0; k < staff.size();) {
-    const StaffMember member = DecodeStaff(staff[k]);
+    const StaffMember& member = staff[k];
     if (state.CurCash < member.Pay) {
       frontend.Message(role + member.Name + " fired - not enough cash!", "Fired!", Icon::kWarning);
       staff.erase(staff.begin() + static_cast<std::ptrdiff_t>(k));
@@ -78,7 +78,7 @@ int32_t RunningCosts(const GameState& state) {
 int32_t WeeklyWages(const GameState& state) {
   int64_t wages = 0;
   for (const auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
-    for (const std::string& text : *staff) wages += DecodeStaff(text).Pay;
+    for (const StaffMember& member : *staff) wages += member.Pay;
   return Clamp32(wages);
 }
 

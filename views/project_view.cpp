@@ -82,12 +82,11 @@ std::string TeamCaption(int mode) {
 
 void ReleaseTeam(GameState& state, int mode, int16_t project) {
   if (mode != kSelectProgrammers && mode != kSelectDesigners) return;
-  std::vector<std::string>& staff = mode == kSelectDesigners ? state.Designers : state.Programmers;
-  for (size_t i = 0; i < staff.size(); ++i) {
-    StaffMember member = DecodeStaff(staff[i]);
+  std::vector<StaffMember>& staff = mode == kSelectDesigners ? state.Designers : state.Programmers;
+  for (StaffMember& member : staff) {
     if (member.Project != project) continue;
     member.Project = 0;
-    ReplaceStaff(staff, static_cast<int>(i) + 1, member);
+    RewriteStaff(member);
   }
 }
 
@@ -101,10 +100,10 @@ bool TakeWasOnProjectMark(std::string& row) {
 std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project) {
   std::vector<bool> members;
   if (mode != kSelectProgrammers && mode != kSelectDesigners) return members;
-  const std::vector<std::string>& staff =
+  const std::vector<StaffMember>& staff =
       mode == kSelectDesigners ? state.Designers : state.Programmers;
-  for (const std::string& text : staff)
-    members.push_back(project != 0 && DecodeStaff(text).Project == project);
+  for (const StaffMember& member : staff)
+    members.push_back(project != 0 && member.Project == project);
   return members;
 }
 

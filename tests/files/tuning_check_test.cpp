@@ -10,6 +10,7 @@
 #include "files/saved_game.h"
 #include "files/tuning_file.h"
 #include "sim/new_game.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 
@@ -162,7 +163,7 @@ TEST(TuningCheck, ALoadUnderABrokenIniIsRefusedAndTheGameGoesOn) {
   running.folder = folder.path();
   running.CurCash = 1234;
   running.tuning.PrgPay = 3;
-  running.Programmers = {"Ann Lee/5/0/50"};
+  running.Programmers = test::StaffList({"Ann Lee/5/0/50"});
   folder.WriteRaw("kbx.sav", SavedGameText(GameState{}));
   const std::string before = SavedGameText(running);
   std::string error;

@@ -68,8 +68,7 @@ void ExpectFieldsInRange(const GameState& state) {
   }
   // Staff on a released project are free again.
   for (const auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
-    for (const std::string& text : *staff) {
-      const StaffMember member = DecodeStaff(text);
+    for (const StaffMember& member : *staff) {
       ASSERT_GE(member.Project, 0);
       ASSERT_LE(member.Project, state.ProjCount());
       if (member.Project != 0) {
@@ -173,8 +172,8 @@ TEST(Autoplay, GreedyMovesTeamsOffGamesWaitingForAPublisher) {
     strategy->PlayWeek(state);
     std::set<int16_t> worked;
     for (const auto* staff : {&state.Programmers, &state.Designers}) {
-      for (const std::string& text : *staff) {
-        const int16_t project = DecodeStaff(text).Project;
+      for (const StaffMember& member : *staff) {
+        const int16_t project = member.Project;
         if (project == 0) continue;
         ASSERT_NE(state.Projects[project].Stage, kStageReady) << "week " << week;
         worked.insert(project);

@@ -442,7 +442,7 @@ TEST_F(MainFormTest, TheStripShowsWhatIsComingAndItsButtonsOpenTheTools) {
     member.Name = "Ann Lee";
     member.Pay = 10;
     member.Skill = 50;
-    state.Programmers.push_back(EncodeStaff(member));
+    state.Programmers.push_back(member);
     w->close();
   });
   QTest::keyClick(form.get(), Qt::Key_H);

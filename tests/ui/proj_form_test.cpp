@@ -11,6 +11,7 @@
 
 #include "core/staff.h"
 #include "sim/development.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/new_proj_form.h"
@@ -31,7 +32,7 @@ class ProjFormTest : public ::testing::Test {
     AddProject("Released", kStageReleased, 0, 10);
     AddProject("Half", kStageContract, 50, 100);
     AddProject("Beta", kStageTesting, 100, 100);
-    state.Programmers = {"Ann/10/3/50", "Bob/10/0/60"};
+    state.Programmers = test::StaffList({"Ann/10/3/50", "Bob/10/0/60"});
     form = std::make_unique<ui::ProjForm>(state, frontend);
     form->show();
   }
@@ -130,7 +131,7 @@ TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
   EXPECT_EQ(Text("lblStad"), "Testing, release in 1 week");
   Click("Image1");
   EXPECT_TRUE(frontend.askedRows.empty());
-  EXPECT_EQ(state.Programmers[0], "Ann/10/3/50");
+  EXPECT_EQ(test::StaffLines(state.Programmers)[0], "Ann/10/3/50");
 
   ClickRow(0);
   frontend.choices = {{1}};
@@ -138,7 +139,8 @@ TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
   ASSERT_EQ(frontend.askedRows.size(), 1u);
   EXPECT_EQ(frontend.askedRows[0].caption, "Choose programmers...");
   EXPECT_EQ(frontend.askedRows[0].rows, (std::vector<std::string>{"Ann (Occupied)", "Bob"}));
-  EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann/10/3/50", "Bob/10/2/60"}));
+  EXPECT_EQ(test::StaffLines(state.Programmers),
+            (std::vector<std::string>{"Ann/10/3/50", "Bob/10/2/60"}));
   Click("Image2");
   ASSERT_EQ(frontend.askedRows.size(), 2u);
   EXPECT_EQ(frontend.askedRows[1].caption, "Choose designers...");
@@ -157,7 +159,7 @@ TEST_F(ProjFormTest, TheDatesAreThoseOfItsTeam) {
   EXPECT_TRUE(Text("lblDates")
                   .startsWith("With its team: development ends about 8-January-1981 (in 1 week)"))
       << Text("lblDates").toStdString();
-  state.Testers = {"Tess/10/0/50"};
+  state.Testers = test::StaffList({"Tess/10/0/50"});
   ClickRow(1);
   ClickRow(0);
   EXPECT_FALSE(Text("lblDates").contains("No tester is free"));

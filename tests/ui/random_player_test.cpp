@@ -262,9 +262,9 @@ class RandomPlayer {
         return 0;
     const int16_t stage = state.Projects[project].Stage;
     if (stage == kStageTesting || stage == kStageReleased) return 0;
-    const auto works = [project](const std::vector<std::string>& staff) {
-      for (const std::string& member : staff)
-        if (DecodeStaff(member).Project == project) return true;
+    const auto works = [project](const std::vector<StaffMember>& staff) {
+      for (const StaffMember& member : staff)
+        if (member.Project == project) return true;
       return false;
     };
     if (!state.Programmers.empty() && !works(state.Programmers)) return 1;

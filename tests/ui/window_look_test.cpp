@@ -177,11 +177,9 @@ class WindowLookTest : public ::testing::Test {
     input.name = "Pong";
     CreateProject(state, input);
     // A long name on a programmer who is busy: the list shows it with " (Occupied)".
-    std::string& first = state.Programmers[0];
-    StaffMember member = DecodeStaff(first);
-    member.Name = kLongName;
-    member.Project = 1;
-    first = EncodeStaff(member);
+    StaffMember& first = state.Programmers[0];
+    first.Name = kLongName;
+    first.Project = 1;
     state.Publishers[3].Name = "Grandmother's Attic Software and Cassette Company";
   }
 
@@ -280,8 +278,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   }
   {
     std::vector<std::string> rows;
-    for (const std::string& text : state.Programmers) {
-      const StaffMember member = DecodeStaff(text);
+    for (const StaffMember& member : state.Programmers) {
       rows.push_back(member.Name + (member.Project != 0 ? " (Occupied)" : ""));
     }
     ui::SelectForm form(state, "Choose programmers...", rows);

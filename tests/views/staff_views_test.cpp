@@ -91,7 +91,7 @@ TEST(StaffWeek, EachMemberKeepsHisOwnWorkWhateverHappenedToTheStaffSince) {
   // Ann is fired and Bob moves to another project: each row still finds its own person; the
   // one hired since did nothing last week.
   state.Programmers.erase(state.Programmers.begin());
-  ReplaceStaff(state.Programmers, 1, StaffMember{"Bob", 60, 10, ore});
+  state.Programmers[0] = StaffMember{.Name = "Bob", .Skill = 60, .Pay = 10, .Project = ore};
   Hire(state.Programmers, "Carl", 10, 70, gem);
   EXPECT_EQ(LastWeekWorkOf(state, kSelectProgrammers, 0), &work.programmers[1]);
   EXPECT_EQ(LastWeekWorkOf(state, kSelectProgrammers, 1), &work.programmers[2]);
