@@ -7,7 +7,6 @@
 #include "core/budget.h"
 #include "core/calendar.h"
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "market/estimates.h"
 #include "sim/development.h"
 #include "sim/new_project.h"

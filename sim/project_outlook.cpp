@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/staff.h"
-
 namespace kbx {
 
 namespace {

@@ -4,7 +4,6 @@
 #include "core/calendar.h"
 #include "core/history.h"
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "market/review.h"
 #include "market/sales.h"
 #include "sim/development.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "market/estimates.h"
 #include "sim/development.h"
 #include "sim/outlook.h"

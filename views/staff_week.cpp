@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/staff.h"
 #include "sim/selection.h"
 
 namespace kbx {

@@ -9,7 +9,6 @@
 
 #include "core/game_state.h"
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "files/names.h"
 #include "files/saved_game.h"
 #include "tests/support/builders.h"

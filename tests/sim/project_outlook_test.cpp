@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
 #include "sim/development.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
-
 namespace kbx {
 namespace {
 

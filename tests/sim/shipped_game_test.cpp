@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/staff.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"

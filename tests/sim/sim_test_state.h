@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/staff.h"
 #include "tests/support/builders.h"
 
 namespace kbx::test {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/staff.h"
-
 namespace kbx::test {
 
 namespace {

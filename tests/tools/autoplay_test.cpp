@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 
-#include "core/staff.h"
 #include "files/history_file.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"

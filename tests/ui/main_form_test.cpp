@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"

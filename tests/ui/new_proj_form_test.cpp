@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/staff.h"
 #include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "core/staff.h"
 #include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"

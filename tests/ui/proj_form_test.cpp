@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/staff.h"
 #include "sim/development.h"
 #include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"

@@ -41,7 +41,6 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/staff.h"
 #include "files/saved_game.h"
 #include "sim/turn.h"
 #include "tests/support/game_invariants.h"

@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "core/game_state.h"
-#include "core/staff.h"
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"

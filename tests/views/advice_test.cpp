@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
 #include "tests/sim/sim_test_state.h"
 
 namespace kbx {

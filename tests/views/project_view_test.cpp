@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
 #include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 

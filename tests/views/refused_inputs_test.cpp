@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "core/staff.h"
 #include "files/saved_game.h"
 #include "sim/development.h"
 #include "sim/expo.h"

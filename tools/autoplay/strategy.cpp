@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/random_word.h"
-#include "core/staff.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
 #include "sim/selection.h"
