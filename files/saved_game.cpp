@@ -354,7 +354,7 @@ std::optional<std::filesystem::path> SaveFilePath(const GameState& state, std::s
                " names no file for the saved game (the key SaveFile in <LOAD> is missing).";
     return std::nullopt;
   }
-  return state.folder / name;
+  return state.session.folder / name;
 }
 
 bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
@@ -449,7 +449,7 @@ bool LoadGame(GameState& state, std::string* error, std::string* note) {
   // Its identity, from the career file beside the save.
   LoadCareer(loaded, found, contents);
   // The saved game does not say what the staff did in its last week.
-  loaded.lastWeekWork.reset();
+  loaded.session.lastWeekWork.reset();
   state = std::move(loaded);
   return true;
 }

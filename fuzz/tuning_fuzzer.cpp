@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!problems.empty()) return 0;
 
   kbx::GameState state;
-  state.folder = folder;  // no name files: the names are blank, the numbers are what counts
+  state.session.folder = folder;  // no name files: the names are blank, the numbers are what counts
   state.rng.Seed(kbx::fuzz::Hash(body));
   state.tuning = t;
   state.MaxTech = t.MaxTech;

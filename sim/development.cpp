@@ -98,8 +98,8 @@ bool StartTesting(GameState& state, Frontend& frontend, int16_t i) {
   // The windows opened below may change the projects; look the project up afresh.
   state.Projects[i].BetaWeeks = BetaWeeksFromReply(reply);
   if (state.Projects[i].BetaWeeks > 0) {
-    state.SelectCaption = "Choose testers";
-    const std::vector<int> rows = frontend.ChooseRows(Ask::kTesters, state.SelectCaption,
+    state.session.SelectCaption = "Choose testers";
+    const std::vector<int> rows = frontend.ChooseRows(Ask::kTesters, state.session.SelectCaption,
                                                       SelectionRows(state, kSelectTesters));
     ApplyStaffSelection(state, kSelectTesters, i, rows);
     return false;
@@ -134,7 +134,8 @@ int32_t DesAnnounceCap(const GameState& state, const Project& project) {
 void DevelopmentStep(GameState& state) {
   // Each member's work is read off his project's points and bugs before and after it. The
   // last week's lists are written over, so a turn makes no new ones.
-  LastWeekWork& work = state.lastWeekWork ? *state.lastWeekWork : state.lastWeekWork.emplace();
+  LastWeekWork& work = state.session.lastWeekWork ? *state.session.lastWeekWork
+                                                  : state.session.lastWeekWork.emplace();
   work.week = state.curDate;
   work.programmers.clear();
   work.designers.clear();

@@ -83,8 +83,8 @@ CashRunway EstimateRunway(const GameState& state) {
 
   // The weeks played up to now, newest first; without any, this week's budget.
   int64_t income = 0;
-  for (auto week = state.history.weeks.rbegin();
-       week != state.history.weeks.rend() && runway.incomeWeeks < kIncomeWeeks; ++week) {
+  for (auto week = state.session.history.weeks.rbegin();
+       week != state.session.history.weeks.rend() && runway.incomeWeeks < kIncomeWeeks; ++week) {
     if (WeekNumber(week->date) > WeekNumber(state.curDate)) continue;
     income += week->budget.SalesIncome.Week;
     ++runway.incomeWeeks;

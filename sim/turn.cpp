@@ -19,8 +19,8 @@ namespace {
 // Marks the turn as running for as long as it lives, however the turn ends.
 class TurnGuard {
  public:
-  explicit TurnGuard(GameState& state) : state_(state) { state_.turnRunning = true; }
-  ~TurnGuard() { state_.turnRunning = false; }
+  explicit TurnGuard(GameState& state) : state_(state) { state_.session.turnRunning = true; }
+  ~TurnGuard() { state_.session.turnRunning = false; }
   TurnGuard(const TurnGuard&) = delete;
   TurnGuard& operator=(const TurnGuard&) = delete;
 
@@ -86,11 +86,11 @@ int16_t NextMaxTech(int16_t maxTech, int16_t techSpeed) {
 }
 
 TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
-  if (state.turnRunning) return TurnResult::kNotStarted;
+  if (state.session.turnRunning) return TurnResult::kNotStarted;
   TurnGuard guard(state);
 
   // What the player booked since the last turn belongs to the week that is ending.
-  if (state.recordHistory) CloseWeek(state);
+  if (state.session.recordHistory) CloseWeek(state);
   AdvanceCalendar(state);
   frontend.ShowDate(DateText(state.curDate));
   frontend.Repaint();
@@ -111,7 +111,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   const int32_t cost = RunningCosts(state);
   if (state.CurCash < cost) {
     frontend.Message("You are bankrupt. Game over.", kProgramTitle, Icon::kNone);
-    if (state.recordHistory) RecordWeek(state);  // the firm's last week
+    if (state.session.recordHistory) RecordWeek(state);  // the firm's last week
     return TurnResult::kBankrupt;
   }
   Spend(state, &BudgetTable::OtherLosses, cost);
@@ -120,7 +120,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   state.MaxTech = NextMaxTech(state.MaxTech, state.tuning.TechSpeed);
   frontend.ShowCash(CashText(state.CurCash));
   if (IsHallOfFameWeek(state)) HallOfFame(state, frontend);
-  if (state.recordHistory) RecordWeek(state);
+  if (state.session.recordHistory) RecordWeek(state);
   return TurnResult::kContinue;
 }
 

@@ -117,9 +117,9 @@ bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project)
   std::vector<std::string> rows = SelectionRows(state, mode);
   for (size_t i = 0; i < rows.size() && i < wasOn.size(); ++i)
     if (wasOn[i]) rows[i] += kWasOnProject;
-  state.SelectCaption = TeamCaption(mode);
+  state.session.SelectCaption = TeamCaption(mode);
   const std::vector<int> chosen =
-      frontend.ChooseRows(SelectionKind(mode), state.SelectCaption, rows);
+      frontend.ChooseRows(SelectionKind(mode), state.session.SelectCaption, rows);
   ApplyStaffSelection(state, mode, project, chosen);
   return true;
 }

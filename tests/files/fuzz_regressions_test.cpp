@@ -42,7 +42,7 @@ TEST(FuzzRegressions, NameFilesWithBytesAbove127GiveNames) {
   folder.WriteRaw("names.ini", "<" + set + "F>\r\n" + firstName + "\r\n<" + set + "L>\r\n" +
                                    lastName + "\r\n\r\n");
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   EXPECT_EQ(RandomPersonName(state),

@@ -40,7 +40,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // A game in full swing: every field of the file holds a value of its own.
 GameState SampleGame(const std::filesystem::path& folder) {
   GameState s;
-  s.folder = folder;
+  s.session.folder = folder;
   int n = 1;
   for (BudgetEntry* row : {&s.Budget.TotalProfit, &s.Budget.TotalRevenue,
                            &s.Budget.TotalExpenditure, &s.Budget.SalesIncome, &s.Budget.Advances,
@@ -260,7 +260,7 @@ void ExpectSameSavedFields(const GameState& want, const GameState& got) {
 // A running game that differs from SampleGame everywhere, with values the file does not hold.
 GameState RunningGame(const std::filesystem::path& folder) {
   GameState s;
-  s.folder = folder;
+  s.session.folder = folder;
   s.PlayerName = "Other";
   s.FirmName = "Other Firm";
   s.CurCash = 5;

@@ -137,7 +137,7 @@ TEST(TuningCheck, ANewGameWithABrokenIniIsRefusedWithOneMessageNamingEveryFault)
   TempFolder folder;
   WriteBrokenIni(folder);
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   ScriptedFrontend ui;
   EXPECT_FALSE(InitGame(state, ui));
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -160,7 +160,7 @@ TEST(TuningCheck, ALoadUnderABrokenIniIsRefusedAndTheGameGoesOn) {
   TempFolder folder;
   WriteBrokenIni(folder);
   GameState running;
-  running.folder = folder.path();
+  running.session.folder = folder.path();
   running.CurCash = 1234;
   running.tuning.PrgPay = 3;
   running.Programmers = test::StaffList({"Ann Lee/5/0/50"});

@@ -24,7 +24,7 @@ TEST(ShippedGame, ProjectReachesTheMarketAndTheYearsGoBy) {
   ASSERT_TRUE(WriteValue(folder / "kbx.ini", "<LOAD>", "HOFYear", "1981"));
 
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   state.rng.Seed(2024);
   test::ScriptedFrontend frontend;
   InitGame(state, frontend);

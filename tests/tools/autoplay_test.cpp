@@ -26,9 +26,9 @@ void CopyShippedData(const TempFolder& dir) {
 // A fresh game in `folder` on `skill`, its chance drawn from `seed`.
 void PrepareGame(GameState& state, const std::filesystem::path& folder, uint64_t seed,
                  const char* skill) {
-  state.folder = folder;
+  state.session.folder = folder;
   state.rng.Seed(seed);
-  state.skillOverride = skill;
+  state.session.skillOverride = skill;
 }
 
 void ExpectFieldsInRange(const GameState& state) {

@@ -47,7 +47,7 @@ class OnEveryWindow {
 
 class CloseQuestionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { state.folder = dir.path(); }
+  void SetUp() override { state.session.folder = dir.path(); }
   test::TempFolder dir;
   GameState state;
 };

@@ -21,7 +21,7 @@ namespace {
 class HireFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.session.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.CurCash = 1000;
     Candidate* pools[] = {state.PrgCandidates, state.DesCandidates, state.QACandidates};
     const char* prefixes[] = {"Prg", "Des", "QA"};

@@ -129,7 +129,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   void Start(int techCash = 100) {
     WriteSmallGame(dir, techCash);
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     state.rng.Seed(11);
     ui.texts = {std::string("Anna"), std::string("Acme")};
     form = std::make_unique<ui::MainForm>(state, ui);
@@ -529,7 +529,7 @@ TEST_F(QtFrontendTest, AskTextGivesTheReplyOrNothingWhenCancelled) {
 TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {
   TempFolder dir;  // the magazine's title comes from kbx.ini
   dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Magazine=Tinker Weekly", ""});
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   QString caption, text;
   ModalWatcher watcher([&](QWidget* window) {
     caption = window->windowTitle();
@@ -585,7 +585,7 @@ TEST(SkillForm, ButtonsDecideTheSkillAndWhetherTheGameGoesOn) {
     TempFolder dir;
     dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", ""});
     GameState state;
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     ScriptedFrontend front;
     ui::SkillForm form(state, front);
     EXPECT_EQ(form.windowTitle(), "Select Skill Level");
@@ -601,7 +601,7 @@ TEST(SkillForm, AFailedWriteWarnsAndTheGameGoesOn) {
   TempFolder dir;
   std::filesystem::create_directory(dir / "kbx.ini");  // cannot be replaced by a file
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   ScriptedFrontend front;
   ui::SkillForm form(state, front);
   form.findChild<QRadioButton*>("Option2")->setChecked(true);
@@ -617,7 +617,7 @@ TEST(ShippedGame, StartsAndPlaysAFewWeeks) {
   std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
   ASSERT_TRUE(std::filesystem::exists(dir / "kbx.ini"));
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.rng.Seed(1980);
   ScriptedFrontend ui;
   ui.texts = {std::string("Anna"), std::string("Acme")};

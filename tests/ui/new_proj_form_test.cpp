@@ -18,7 +18,7 @@ namespace {
 class NewProjFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.session.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.rng.Seed(7);
     state.tuning.BasePoints = 1000;
     state.tuning.ActionBalance = 0.75f;

@@ -17,7 +17,7 @@ namespace {
 class PersFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();
+    state.session.folder = folder.path();
     state.Projects.resize(3);
     state.Projects[1].Name = "Space Lords";
     state.Projects[2].Name = "Bug Hunt";
@@ -75,7 +75,7 @@ TEST_F(PersFormTest, EachRowShowsBesideItWhatThatMemberDidLastWeek) {
   LastWeekWork work;
   work.programmers = {{test::StaffFrom("Bob Roe/60/2/40"), 48, 2, 0},
                       {test::StaffFrom("Cy Dee/45/1/70"), 31, 0, 0}};
-  state.lastWeekWork = work;
+  state.session.lastWeekWork = work;
   auto fresh = std::make_unique<ui::PersForm>(state, frontend);
   const QStringList notes = Notes(*fresh);
   ASSERT_EQ(notes.size(), 3);

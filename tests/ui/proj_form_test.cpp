@@ -22,7 +22,7 @@ namespace {
 class ProjFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.session.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.MaxTech = 200;
     state.CurCash = 5000;
     state.tuning.BasePoints = 100;

@@ -372,7 +372,7 @@ class RandomPlayer {
     game_ = std::make_unique<Game>();
     ++games;
     GameState& state = game_->state;
-    state.folder = folder_;
+    state.session.folder = folder_;
     state.rng.Seed(seed_ + static_cast<uint64_t>(games));
     game_->window = std::make_unique<ui::MainForm>(state, game_->frontend);
     game_->frontend.SetMainWindow(game_->window.get());
@@ -652,8 +652,8 @@ class RandomPlayer {
     }
     if (onDisk != text) return Fault("the saved file is not the game's saved text");
     GameState loaded;
-    loaded.folder = state.folder;
-    loaded.dataFolder = state.dataFolder;
+    loaded.session.folder = state.session.folder;
+    loaded.session.dataFolder = state.session.dataFolder;
     if (!LoadGame(loaded, &error)) return Fault("the saved game did not load: " + error);
     if (SavedGameText(loaded) != text) return Fault("a loaded game saves differently");
   }

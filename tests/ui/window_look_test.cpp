@@ -161,7 +161,7 @@ class WindowLookTest : public ::testing::Test {
  protected:
   WindowLookTest() {
     std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     state.rng.Seed(1983);
     ui.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
     InitGame(state, ui);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WindowLookAtFontTest, ::testing::Values(0.0, 12.
 TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   {
     GameState fresh;
-    fresh.folder = dir.path();
+    fresh.session.folder = dir.path();
     ScriptedFrontend freshUi;
     freshUi.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
     ui::MainForm form(fresh, freshUi);
@@ -378,7 +378,7 @@ TEST_P(WindowLookAtFontTest, WindowsWithoutPicturesRead) {
   for (const std::string window :
        {"main", "hire", "staff", "projects", "new_project", "select", "offer"}) {
     GameState fresh;
-    fresh.folder = dir.path();
+    fresh.session.folder = dir.path();
     ScriptedFrontend freshUi;
     freshUi.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
     std::unique_ptr<QWidget> form;

@@ -75,7 +75,7 @@ TEST(StaffWeek, EachMemberKeepsHisOwnWorkWhateverHappenedToTheStaffSince) {
   Hire(state.Designers, "Dana", 10, 50, gem);
   Hire(state.Testers, "Tess", 10, 100, ore);
   DevelopmentStep(state);
-  const LastWeekWork& work = *state.lastWeekWork;
+  const LastWeekWork& work = *state.session.lastWeekWork;
 
   // Ann, of skill 5, made bugs; what each did is his own, not the project's total.
   const StaffWork& ann = work.programmers[0];
@@ -104,20 +104,20 @@ TEST(StaffWeek, TheSavedGameHoldsNoWorkAndALoadForgetsIt) {
                     {"<LOAD>", "Skill=<EASY>", "SaveFile=kbx.sav", "<EASY>", "NPeople=10",
                      "MaxTech=50", "CurCash=1000", "QualExp=2", "RepMod=1.1", ""});
   GameState state = SimState();
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   for (int16_t e = 1; e <= kExpoCount; ++e) state.Expos[e] = {"Show", e, 0, 1};
   const int16_t gem = test::AddProject(state, "Gem", kStageDeveloping, 1000, 1000);
   Hire(state.Programmers, "Ann", 10, 50, gem);
   DevelopmentStep(state);
-  ASSERT_TRUE(state.lastWeekWork.has_value());
+  ASSERT_TRUE(state.session.lastWeekWork.has_value());
   GameState without = state;
-  without.lastWeekWork.reset();
+  without.session.lastWeekWork.reset();
   EXPECT_EQ(SavedGameText(state), SavedGameText(without));
 
   std::string error;
   ASSERT_TRUE(SaveGame(state, &error)) << error;
   ASSERT_TRUE(LoadGame(state, &error)) << error;
-  EXPECT_FALSE(state.lastWeekWork.has_value());
+  EXPECT_FALSE(state.session.lastWeekWork.has_value());
   EXPECT_EQ(LastWeekText(state, kSelectProgrammers, 0), "not known");
 }
 
