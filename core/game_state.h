@@ -233,10 +233,11 @@ struct Session {
   bool turnRunning = false;
 };
 
-// Tables that the game counts from 1 keep an unused element 0, so that an index reads as in
-// the rules: Projects[1] is the first project, Publishers[10] the last publisher.
+// The game: the records the saved game holds, the generator and the tuning, and beside them
+// the session. Tables that the game counts from 1 keep an unused element 0, so that an index
+// reads as in the rules: Projects[1] is the first project, Publishers[10] the last publisher.
 struct GameState {
-  Session session;
+  Session session;  // kept beside the saved records, never in the saved game
   Random rng;
   Tuning tuning;
 
