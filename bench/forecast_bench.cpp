@@ -43,7 +43,7 @@ void BM_StatisticsAfterTwentyYears(benchmark::State& bs) {
     lines = stats.games.size();
     benchmark::DoNotOptimize(stats.cash.data());
   }
-  bs.counters["weeks"] = static_cast<double>(s.history.weeks.size());
+  bs.counters["weeks"] = static_cast<double>(s.session.history.weeks.size());
   bs.counters["games"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_StatisticsAfterTwentyYears)->Unit(benchmark::kMicrosecond);

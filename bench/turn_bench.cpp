@@ -18,10 +18,10 @@ namespace {
 // The shipped data, read only: the simulator's state never writes the Hall of Fame.
 GameState NewNormalGame(uint64_t seed, autoplay::Strategy& strategy) {
   GameState s;
-  s.folder = KBX_DATA_DIR;
+  s.session.folder = KBX_DATA_DIR;
   s.rng.Seed(seed);
-  s.skillOverride = "<NORMAL>";
-  s.writeHallOfFame = false;
+  s.session.skillOverride = "<NORMAL>";
+  s.session.writeHallOfFame = false;
   autoplay::AutoFrontend frontend(s, strategy);
   InitGame(s, frontend);
   return s;
@@ -58,8 +58,8 @@ void BM_TurnLateGame(benchmark::State& bs) {
     GameState s = late;
     // A copied history has no room left to grow, while a game in progress has the room its
     // doubling left: without it every turn here would copy nineteen years of history.
-    s.history.weeks.reserve(2 * s.history.weeks.size());
-    s.history.games.reserve(2 * s.history.games.size());
+    s.session.history.weeks.reserve(2 * s.session.history.weeks.size());
+    s.session.history.games.reserve(2 * s.session.history.games.size());
     autoplay::AutoFrontend frontend(s, *steady);
     bs.ResumeTiming();
     benchmark::DoNotOptimize(EndOfTurn(s, frontend));

@@ -62,6 +62,12 @@ struct StaffMember {
   int16_t Skill = 0;
   int16_t Pay = 0;
   int16_t Project = 0;  // index in Projects, 0 = not assigned
+  // The line of the saved game he was loaded from. While his record still reads as that line
+  // says, the next save writes the line back as it stood, odd forms included (a name holding
+  // "/", a pay that is no plain number); once the game rewrites him (RewriteStaff) it is gone.
+  std::optional<std::string> savedLine = std::nullopt;
+
+  bool operator==(const StaffMember&) const = default;
 };
 
 // Project stage codes.
@@ -190,15 +196,48 @@ struct LastWeekWork {
   std::vector<StaffWork> testers;
 };
 
-// Tables that the game counts from 1 keep an unused element 0, so that an index reads as in
-// the rules: Projects[1] is the first project, Publishers[10] the last publisher.
-struct GameState {
+// What a run of the program keeps beside the saved records: where its files are, how the
+// headless simulator and the tests play, the turn guard, what the windows hand over, and what
+// is kept beside the saved game rather than in it (the history, the career, last week's work).
+struct Session {
   // Folder that holds kbx.ini and the saved game, and where every file is written; name files
   // and pictures are read from it too when it has them.
   std::filesystem::path folder = ".";
   // Folder of the shipped name files and pictures of an installed game (FindGameFile); empty
   // when `folder` holds everything.
   std::filesystem::path dataFolder;
+
+  // Set by the headless simulator: the difficulty section to play instead of the one named in
+  // kbx.ini, and whether the Hall of Fame may be written back to kbx.ini.
+  std::string skillOverride;
+  bool writeHallOfFame = true;
+
+  // The firm's history, and whether the turn records it (a test turns it off to show that
+  // the history changes nothing).
+  History history;
+  bool recordHistory = true;
+
+  // Which career this is; kept beside the saved game, not in it.
+  CareerIdentity career;
+
+  // What the staff did in the last week played. The saved game does not hold it: after a load
+  // it is not known (nullopt) until a week has been played.
+  std::optional<LastWeekWork> lastWeekWork;
+
+  // Hand-over values of the selection list and the offer dialog.
+  std::string SelectCaption;
+  int16_t OfferPublisher = 0;
+  int16_t OfferProject = 0;
+
+  // True while EndOfTurn runs; a second turn never starts inside a running one.
+  bool turnRunning = false;
+};
+
+// The game: the records the saved game holds, the generator and the tuning, and beside them
+// the session. Tables that the game counts from 1 keep an unused element 0, so that an index
+// reads as in the rules: Projects[1] is the first project, Publishers[10] the last publisher.
+struct GameState {
+  Session session;  // kept beside the saved records, never in the saved game
   Random rng;
   Tuning tuning;
 
@@ -207,15 +246,13 @@ struct GameState {
   int32_t CurCash = 0;
   std::string PlayerName;
   std::string FirmName;
-  // Which career this is; kept beside the saved game, not in it.
-  CareerIdentity career;
   int16_t MaxTech = 0;
   int16_t CurTech = 0;
 
-  // Employees in their text form (see EncodeStaff), in order of hiring.
-  std::vector<std::string> Programmers;
-  std::vector<std::string> Designers;
-  std::vector<std::string> Testers;
+  // Employees in order of hiring.
+  std::vector<StaffMember> Programmers;
+  std::vector<StaffMember> Designers;
+  std::vector<StaffMember> Testers;
 
   Candidate PrgCandidates[kCandidateCount + 1];
   Candidate DesCandidates[kCandidateCount + 1];
@@ -234,28 +271,6 @@ struct GameState {
   std::string NameFile;
   std::string MagazineText;
   std::string ExpoNotice;
-
-  // Hand-over values of the selection list and the offer dialog.
-  std::string SelectCaption;
-  int16_t OfferPublisher = 0;
-  int16_t OfferProject = 0;
-
-  // Set by the headless simulator: the difficulty section to play instead of the one named in
-  // kbx.ini, and whether the Hall of Fame may be written back to kbx.ini.
-  std::string skillOverride;
-  bool writeHallOfFame = true;
-
-  // The firm's history, and whether the turn records it (a test turns it off to show that
-  // the history changes nothing).
-  History history;
-  bool recordHistory = true;
-
-  // What the staff did in the last week played. The saved game does not hold it: after a load
-  // it is not known (nullopt) until a week has been played.
-  std::optional<LastWeekWork> lastWeekWork;
-
-  // True while EndOfTurn runs; a second turn never starts inside a running one.
-  bool turnRunning = false;
 
   int16_t ProjCount() const { return static_cast<int16_t>(Projects.size() - 1); }
   int16_t GameCount() const { return static_cast<int16_t>(Games.size() - 1); }

@@ -5,7 +5,7 @@
 namespace kbx {
 
 void RecordWeek(GameState& state) {
-  History& history = state.history;
+  History& history = state.session.history;
   HistoryWeek week;
   week.date = state.curDate;
   week.cash = state.CurCash;
@@ -23,14 +23,14 @@ void RecordWeek(GameState& state) {
 }
 
 void CloseWeek(GameState& state) {
-  History& history = state.history;
+  History& history = state.session.history;
   if (history.weeks.empty() || !SameDate(history.weeks.back().date, state.curDate)) return;
   history.weeks.back().cash = state.CurCash;
   history.weeks.back().budget = state.Budget;
 }
 
 std::optional<HistoryWeek> CurrentWeekRow(const GameState& state) {
-  const History& history = state.history;
+  const History& history = state.session.history;
   if (history.weeks.empty() || !SameDate(history.weeks.back().date, state.curDate))
     return std::nullopt;
   HistoryWeek week = history.weeks.back();

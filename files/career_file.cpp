@@ -59,8 +59,8 @@ std::optional<CareerIdentity> ReadCareerText(std::string_view contents,
 bool SaveCareer(const GameState& state, std::string* error, WriteFaults* faults) {
   const std::optional<std::filesystem::path> path = SaveFilePath(state, error);
   if (!path) return false;
-  return Written(ReplaceFile(CareerPath(*path), CareerText(state.career, SavedGameText(state)),
-                             error, faults));
+  return Written(ReplaceFile(
+      CareerPath(*path), CareerText(state.session.career, SavedGameText(state)), error, faults));
 }
 
 void LoadCareer(GameState& loaded, const std::filesystem::path& savePath,
@@ -68,14 +68,14 @@ void LoadCareer(GameState& loaded, const std::filesystem::path& savePath,
   std::string contents;
   if (ReadWholeFile(CareerPath(savePath), contents, kCareerFileLimit)) {
     if (std::optional<CareerIdentity> career = ReadCareerText(contents, savedGame)) {
-      loaded.career = std::move(*career);
+      loaded.session.career = std::move(*career);
       return;
     }
   }
   // A save of an earlier version, or one whose career file went astray: a career of its own
   // from now on, known by its names too, since it may already stand in the Hall of Fame.
-  loaded.career = NewCareerIdentity();
-  loaded.career.matchByName = true;
+  loaded.session.career = NewCareerIdentity();
+  loaded.session.career.matchByName = true;
 }
 
 }  // namespace kbx

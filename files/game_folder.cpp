@@ -304,16 +304,16 @@ std::optional<GameFolders> SetUpGameFolders(const FolderFacts& facts, std::strin
 }
 
 fs::path FindGameFile(const GameState& state, const fs::path& name) {
-  fs::path own = state.folder / name;
-  if (state.dataFolder.empty()) return own;
+  fs::path own = state.session.folder / name;
+  if (state.session.dataFolder.empty()) return own;
   std::error_code ec;
   if (fs::exists(own, ec)) return own;
-  fs::path shipped = state.dataFolder / name;
+  fs::path shipped = state.session.dataFolder / name;
   if (fs::exists(shipped, ec)) return shipped;
   return own;
 }
 
-std::filesystem::path IniPath(const GameState& state) { return state.folder / kIniFile; }
+std::filesystem::path IniPath(const GameState& state) { return state.session.folder / kIniFile; }
 
 std::string ShownFolder(const fs::path& folder) {
   const std::string text = folder.string();

@@ -212,7 +212,7 @@ std::filesystem::path HistoryPath(const std::filesystem::path& savePath) {
 }
 
 std::string HistoryText(const GameState& state) {
-  const History& history = state.history;
+  const History& history = state.session.history;
   const std::optional<HistoryWeek> current = CurrentWeekRow(state);
   std::string out;
   out.reserve(64 + history.weeks.size() * 200 + history.games.size() * 32);
@@ -266,11 +266,11 @@ std::string LoadHistory(GameState& loaded, const std::filesystem::path& savePath
   History history;
   const bool read = ReadWholeFile(path, contents, kHistoryFileLimit, &cause);
   if (read && ReadHistoryText(contents, loaded, savedGame, history)) {
-    loaded.history = std::move(history);
+    loaded.session.history = std::move(history);
     return {};
   }
-  loaded.history = History{};
-  loaded.history.unknownUntil = loaded.curDate;
+  loaded.session.history = History{};
+  loaded.session.history.unknownUntil = loaded.curDate;
   std::error_code ec;
   if (read ||
       std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)

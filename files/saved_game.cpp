@@ -25,6 +25,34 @@ std::string SavedNumberText(int32_t value) {
   return (value < 0 ? "" : " ") + std::to_string(value) + " ";
 }
 
+std::string EncodeStaff(const StaffMember& member) {
+  return StaffName(member.Name) + "/" + std::to_string(member.Pay) + "/" +
+         std::to_string(member.Project) + "/" + std::to_string(member.Skill);
+}
+
+StaffMember DecodeStaff(std::string_view text) {
+  StaffMember member;
+  // The name never holds a "/", so the three numbers are the last three fields. Reading
+  // from the first "/" keeps a damaged text (too few fields) harmless.
+  const size_t a = text.find('/', text.empty() ? 0 : 1);
+  member.Name = std::string(text.substr(0, a));
+  if (a == std::string_view::npos) return member;
+  const size_t b = text.find('/', a + 1);
+  member.Pay = ToInt16(Val(text.substr(a + 1, b == std::string_view::npos ? b : b - a - 1)));
+  if (b == std::string_view::npos) return member;
+  const size_t c = text.find('/', b + 1);
+  member.Project = ToInt16(Val(text.substr(b + 1, c == std::string_view::npos ? c : c - b - 1)));
+  if (c == std::string_view::npos) return member;
+  member.Skill = ToInt16(Val(text.substr(c + 1)));
+  return member;
+}
+
+std::string SavedStaffLine(const StaffMember& member) {
+  if (member.savedLine && SameRecord(DecodeStaff(*member.savedLine), member))
+    return *member.savedLine;
+  return EncodeStaff(member);
+}
+
 std::string SavedSingleText(float value) {
   // A value that is not a number would make the save unreadable; keep the game loadable.
   if (std::isnan(value)) value = 0;
@@ -153,9 +181,9 @@ class Writer {
     for (char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
     out += "\r\n";
   }
-  void Staff(const std::vector<std::string>& collection) {
+  void Staff(const std::vector<StaffMember>& collection) {
     Int32(Clamp32(static_cast<int64_t>(collection.size())));
-    for (const std::string& member : collection) Text(member);
+    for (const StaffMember& member : collection) Text(SavedStaffLine(member));
   }
   template <typename T, typename Each>
   void Table(const std::vector<T>& table, int, const char*, Each each) {
@@ -218,15 +246,20 @@ class Reader {
                       std::to_string(lo) + " to " + std::to_string(hi) + ")");
   }
 
-  void Staff(std::vector<std::string>& collection) {
+  // Each employee keeps the line he was read from, so that a save writes it back unchanged.
+  void Staff(std::vector<StaffMember>& collection) {
     const int64_t count = Whole(INT32_MIN, INT32_MAX);
     if (count < 0) Fail(line_, "a number of employees cannot be negative");
     if (static_cast<uint64_t>(count) > lines_.size() - next_)
       Fail(line_, "the file ends before the " + std::to_string(count) + " employees listed here");
     collection.clear();
+    collection.reserve(static_cast<size_t>(count));
     for (int64_t i = 0; i < count; ++i) {
-      Text(collection.emplace_back());
-      staffLines_.push_back({line_, collection.back()});
+      std::string text;
+      Text(text);
+      StaffMember& member = collection.emplace_back(DecodeStaff(text));
+      member.savedLine = std::move(text);
+      staffLines_.push_back({line_, member.Project});
     }
   }
 
@@ -255,8 +288,7 @@ class Reader {
 
   // Every employee must work on a project the file holds (or on none).
   void CheckStaffProjects(int projCount) {
-    for (const auto& [line, text] : staffLines_) {
-      const int project = DecodeStaff(text).Project;
+    for (const auto& [line, project] : staffLines_) {
       if (project < 0 || project > projCount)
         Fail(line, "the employee works on project " + std::to_string(project) +
                        ", which the saved game does not hold");
@@ -301,9 +333,9 @@ class Reader {
 
   const std::vector<std::string>& lines_;
   std::string_view fileName_;
-  size_t next_ = 0;  // lines taken so far
-  size_t line_ = 0;  // 1-based number of the line taken last
-  std::vector<std::pair<size_t, std::string>> staffLines_;
+  size_t next_ = 0;                                 // lines taken so far
+  size_t line_ = 0;                                 // 1-based number of the line taken last
+  std::vector<std::pair<size_t, int>> staffLines_;  // line and project of every employee
 };
 
 }  // namespace
@@ -322,7 +354,7 @@ std::optional<std::filesystem::path> SaveFilePath(const GameState& state, std::s
                " names no file for the saved game (the key SaveFile in <LOAD> is missing).";
     return std::nullopt;
   }
-  return state.folder / name;
+  return state.session.folder / name;
 }
 
 bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
@@ -417,7 +449,7 @@ bool LoadGame(GameState& state, std::string* error, std::string* note) {
   // Its identity, from the career file beside the save.
   LoadCareer(loaded, found, contents);
   // The saved game does not say what the staff did in its last week.
-  loaded.lastWeekWork.reset();
+  loaded.session.lastWeekWork.reset();
   state = std::move(loaded);
   return true;
 }

@@ -27,6 +27,16 @@ std::string SavedNumberText(int32_t value);
 // 1 -> " 1 ", 1.5 -> " 1.5 ", 0.00001 -> " 1E-05 ".
 std::string SavedSingleText(float value);
 
+// An employee's line in the saved game: "Name/Pay/Project/Skill". The name never holds a "/"
+// (StaffName), so the three numbers are the last three fields; a line with fewer fields reads
+// as far as it goes, and a field that is no plain number reads as Val reads it.
+std::string EncodeStaff(const StaffMember& member);
+StaffMember DecodeStaff(std::string_view text);
+
+// The line the next save writes for `member`: the line he was loaded from while his record
+// still reads as it says, else his record in the line's form.
+std::string SavedStaffLine(const StaffMember& member);
+
 // The largest saved game read: a twenty-year game saves in about 40 KB, and one with every
 // project and market game there may be in about 6 MB. A larger file is refused unread.
 inline constexpr uint64_t kSavedGameLimit = 64u << 20;

@@ -28,7 +28,7 @@ Tuning ReadTuning(const std::filesystem::path& iniPath, std::string_view section
 }
 
 std::string SkillSection(const GameState& state) {
-  if (!state.skillOverride.empty()) return state.skillOverride;
+  if (!state.session.skillOverride.empty()) return state.session.skillOverride;
   return ReadValue(IniPath(state), "<LOAD>", "Skill");
 }
 

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "an accepted history names only the firm's own games");
 
   kbx::GameState again = loaded;
-  again.history = history;
+  again.session.history = history;
   kbx::History reread;
   Check(kbx::ReadHistoryText(kbx::HistoryText(again), loaded, savedGame, reread, &why),
         "an accepted history, written back, is accepted again");

@@ -53,7 +53,7 @@ class SilentFrontend : public kbx::Frontend {
 // A firm with one released game, reviewed by ten reviewers under the shipped weights.
 kbx::GameState Game(const std::filesystem::path& folder, uint64_t seed) {
   kbx::GameState state;
-  state.folder = folder;
+  state.session.folder = folder;
   state.rng.Seed(seed);
   state.PlayerName = "Ann";
   state.FirmName = "Acme";

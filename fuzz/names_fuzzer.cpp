@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kbx::fuzz::WriteFile(folder / "names.ini", field[1]);
 
   kbx::GameState state;
-  state.folder = folder;
+  state.session.folder = folder;
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   state.rng.Seed(kbx::fuzz::Hash({reinterpret_cast<const char*>(data), size}));

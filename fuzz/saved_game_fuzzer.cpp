@@ -55,8 +55,8 @@ const kbx::GameState& Prepared() {
   static const kbx::GameState prepared = [] {
     kbx::fuzz::WriteFile(kbx::fuzz::ScratchFolder::Path() / "kbx.ini", kIni);
     kbx::GameState state;
-    state.folder = kbx::fuzz::ScratchFolder::Path();
-    state.writeHallOfFame = false;
+    state.session.folder = kbx::fuzz::ScratchFolder::Path();
+    state.session.writeHallOfFame = false;
     kbx::ReInitGame(state);
     return state;
   }();

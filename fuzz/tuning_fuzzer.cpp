@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!problems.empty()) return 0;
 
   kbx::GameState state;
-  state.folder = folder;  // no name files: the names are blank, the numbers are what counts
+  state.session.folder = folder;  // no name files: the names are blank, the numbers are what counts
   state.rng.Seed(kbx::fuzz::Hash(body));
   state.tuning = t;
   state.MaxTech = t.MaxTech;
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kbx::OfferTerms terms = kbx::DrawOfferTerms(state, 2, 1);
   Check(terms.circulation >= 0, "a publisher offers no negative circulation");
   Check(terms.price >= t.MinPrice && terms.price <= t.MaxPrice, "the price lies in its range");
-  state.Programmers.assign(100, "A/1/0/1");
+  state.Programmers.assign(100, kbx::StaffMember{.Name = "A", .Skill = 1, .Pay = 1});
   Check(
       kbx::RunningCosts(state) == kbx::Clamp32(int64_t{t.TechCash} + int64_t{100} * t.Maintenance),
       "the running costs are the fixed cost and 100 wages of upkeep");

@@ -38,14 +38,12 @@ bool ProgramUpTo(const Tuning& tuning, int64_t& done, int64_t cap, bool strict,
 }  // namespace
 
 std::vector<int16_t> TeamSkills(const GameState& state, int mode, int16_t project) {
-  const std::vector<std::string>* staff = mode == kSelectProgrammers ? &state.Programmers
-                                          : mode == kSelectDesigners ? &state.Designers
-                                                                     : &state.Testers;
+  const std::vector<StaffMember>& staff = mode == kSelectProgrammers ? state.Programmers
+                                          : mode == kSelectDesigners ? state.Designers
+                                                                     : state.Testers;
   std::vector<int16_t> skills;
-  for (const std::string& text : *staff) {
-    const StaffMember member = DecodeStaff(text);
+  for (const StaffMember& member : staff)
     if (member.Project == project) skills.push_back(member.Skill);
-  }
   return skills;
 }
 

@@ -69,13 +69,12 @@ void TesterWorks(GameState& state, Project& p, int16_t skill) {
   }
 }
 
-// Takes every member of `staff` off project `project`. Each member is written back at his
-// own position, so the order of the collection stays as it was.
-void ReleaseStaff(std::vector<std::string>& staff, int16_t project) {
-  for (size_t k = 1; k <= staff.size(); ++k) {
-    StaffMember member = DecodeStaff(staff[k - 1]);
+// Takes every member of `staff` off project `project`. The whole collection is written anew
+// in its order, its other members included.
+void ReleaseStaff(std::vector<StaffMember>& staff, int16_t project) {
+  for (StaffMember& member : staff) {
     if (member.Project == project) member.Project = 0;
-    ReplaceStaff(staff, static_cast<int>(k), member);
+    RewriteStaff(member);
   }
 }
 
@@ -99,8 +98,8 @@ bool StartTesting(GameState& state, Frontend& frontend, int16_t i) {
   // The windows opened below may change the projects; look the project up afresh.
   state.Projects[i].BetaWeeks = BetaWeeksFromReply(reply);
   if (state.Projects[i].BetaWeeks > 0) {
-    state.SelectCaption = "Choose testers";
-    const std::vector<int> rows = frontend.ChooseRows(Ask::kTesters, state.SelectCaption,
+    state.session.SelectCaption = "Choose testers";
+    const std::vector<int> rows = frontend.ChooseRows(Ask::kTesters, state.session.SelectCaption,
                                                       SelectionRows(state, kSelectTesters));
     ApplyStaffSelection(state, kSelectTesters, i, rows);
     return false;
@@ -135,13 +134,14 @@ int32_t DesAnnounceCap(const GameState& state, const Project& project) {
 void DevelopmentStep(GameState& state) {
   // Each member's work is read off his project's points and bugs before and after it. The
   // last week's lists are written over, so a turn makes no new ones.
-  LastWeekWork& work = state.lastWeekWork ? *state.lastWeekWork : state.lastWeekWork.emplace();
+  LastWeekWork& work = state.session.lastWeekWork ? *state.session.lastWeekWork
+                                                  : state.session.lastWeekWork.emplace();
   work.week = state.curDate;
   work.programmers.clear();
   work.designers.clear();
   work.testers.clear();
-  for (const std::string& text : state.Programmers) {
-    StaffWork& done = work.programmers.emplace_back(StaffWork{DecodeStaff(text)});
+  for (const StaffMember& member : state.Programmers) {
+    StaffWork& done = work.programmers.emplace_back(StaffWork{member});
     if (Project* p = AssignedProject(state, done.member)) {
       const int32_t points = p->PrgDone;
       const int32_t bugs = p->Bugs;
@@ -150,16 +150,16 @@ void DevelopmentStep(GameState& state) {
       done.bugsMade = Clamp32(static_cast<int64_t>(p->Bugs) - bugs);
     }
   }
-  for (const std::string& text : state.Designers) {
-    StaffWork& done = work.designers.emplace_back(StaffWork{DecodeStaff(text)});
+  for (const StaffMember& member : state.Designers) {
+    StaffWork& done = work.designers.emplace_back(StaffWork{member});
     if (Project* p = AssignedProject(state, done.member)) {
       const int32_t points = p->DesDone;
       DesignerWorks(state, *p, done.member.Skill);
       done.points = Clamp32(static_cast<int64_t>(p->DesDone) - points);
     }
   }
-  for (const std::string& text : state.Testers) {
-    StaffWork& done = work.testers.emplace_back(StaffWork{DecodeStaff(text)});
+  for (const StaffMember& member : state.Testers) {
+    StaffWork& done = work.testers.emplace_back(StaffWork{member});
     if (Project* p = AssignedProject(state, done.member)) {
       const int32_t bugs = p->Bugs;
       TesterWorks(state, *p, done.member.Skill);

@@ -23,8 +23,8 @@ void ExhibitionCheck(GameState& state, Frontend& frontend) {
                        Icon::kNone);
       continue;
     }
-    state.SelectCaption = "Select games";
-    const std::vector<int> rows = frontend.ChooseRows(Ask::kExpoGames, state.SelectCaption,
+    state.session.SelectCaption = "Select games";
+    const std::vector<int> rows = frontend.ChooseRows(Ask::kExpoGames, state.session.SelectCaption,
                                                       SelectionRows(state, kSelectGames));
     ShowSelectedGames(state, frontend, rows);
   }
@@ -56,8 +56,8 @@ bool AskPublishers(GameState& state, Frontend& frontend, int16_t project) {
   if (project < 1 || project > state.ProjCount()) return false;
   for (int16_t k = 1; k <= kPublisherCount; ++k) {
     if (OfferChance(state, project) > state.rng.R()) {
-      state.OfferPublisher = k;
-      state.OfferProject = project;
+      state.session.OfferPublisher = k;
+      state.session.OfferProject = project;
       const OfferTerms terms = DrawOfferTerms(state, k, project);
       if (frontend.Offer(terms)) {
         const std::string refusal = AcceptOffer(state, frontend, terms);

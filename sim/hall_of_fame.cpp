@@ -34,8 +34,9 @@ bool IsHallOfFameWeek(const GameState& state) {
 }
 
 bool IsThisCareer(const HallOfFameEntry& entry, const GameState& state) {
-  if (!entry.career.empty() && entry.career == state.career.id) return true;
-  const bool byName = entry.career.empty() || state.career.id.empty() || state.career.matchByName;
+  if (!entry.career.empty() && entry.career == state.session.career.id) return true;
+  const bool byName =
+      entry.career.empty() || state.session.career.id.empty() || state.session.career.matchByName;
   return byName && entry.holder == Holder(state);
 }
 
@@ -62,7 +63,8 @@ std::vector<HallOfFameEntry> EnterHallOfFame(const std::vector<HallOfFameEntry>&
                                [cash](const HallOfFameEntry& e) { return cash > CashOf(e); });
   const auto place = at - others.begin();
   if (place >= kHallOfFamePlaces) return {};  // beats no place
-  others.insert(at, HallOfFameEntry{Holder(state), std::to_string(state.CurCash), state.career.id});
+  others.insert(
+      at, HallOfFameEntry{Holder(state), std::to_string(state.CurCash), state.session.career.id});
   others.resize(kHallOfFamePlaces, HallOfFameEntry{"", "0", ""});
   for (HallOfFameEntry& entry : others) entry.cash = RepairedCash(entry.cash);
   return others;
@@ -76,7 +78,7 @@ void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults) {
   const std::vector<HallOfFameEntry> entered = EnterHallOfFame(ReadHallOfFame(ini, section), state);
   std::string error;
   // A headless game (the simulator) shows the list but never changes it.
-  const bool written = entered.empty() || !state.writeHallOfFame ||
+  const bool written = entered.empty() || !state.session.writeHallOfFame ||
                        WriteHallOfFame(ini, section, entered, &error, faults);
   if (!written)
     frontend.Message("The Hall of Fame could not be written to kbx.ini.\r\n" + error,

@@ -42,10 +42,10 @@ const Candidate* CandidatePool(const GameState& state, StaffKind kind) {
   return PoolOf(state, kind);
 }
 
-std::vector<std::string>& StaffOf(GameState& state, StaffKind kind) {
+std::vector<StaffMember>& StaffOf(GameState& state, StaffKind kind) {
   return CollectionOf(state, kind);
 }
-const std::vector<std::string>& StaffOf(const GameState& state, StaffKind kind) {
+const std::vector<StaffMember>& StaffOf(const GameState& state, StaffKind kind) {
   return CollectionOf(state, kind);
 }
 
@@ -56,12 +56,12 @@ HireResult HireCandidate(GameState& state, StaffKind kind, int k) {
   if (!candidate.Name.empty() && candidate.Name[0] == '*') return HireResult::kAlreadyHired;
   if (state.CurCash < candidate.HireFee) return HireResult::kCannotAfford;
 
-  StaffMember member;
+  StaffMember& member = StaffOf(state, kind).emplace_back();
   member.Name = candidate.Name;
   member.Pay = candidate.Pay;
   member.Project = 0;
   member.Skill = candidate.Skill;
-  StaffOf(state, kind).push_back(EncodeStaff(member));
+  RewriteStaff(member);
   candidate.Name = "*" + candidate.Name;
   // Every kind's fee is posted to Wages, so the budget always matches the cash.
   Spend(state, &BudgetTable::Wages, candidate.HireFee);

@@ -25,8 +25,8 @@ Candidate* CandidatePool(GameState& state, StaffKind kind);
 const Candidate* CandidatePool(const GameState& state, StaffKind kind);
 
 // The staff collection of `kind` (Programmers, Designers or Testers).
-std::vector<std::string>& StaffOf(GameState& state, StaffKind kind);
-const std::vector<std::string>& StaffOf(const GameState& state, StaffKind kind);
+std::vector<StaffMember>& StaffOf(GameState& state, StaffKind kind);
+const std::vector<StaffMember>& StaffOf(const GameState& state, StaffKind kind);
 
 // Hires candidate `k` (1 to kCandidateCount) of `kind`: appends him to the staff, marks him
 // with "*" and pays his fee, posted to Wages. A refusal changes nothing.

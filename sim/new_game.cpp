@@ -97,7 +97,7 @@ bool InitGame(GameState& state, Frontend& frontend) {
   state.NameFile = ReadValue(ini, "<LOAD>", "NameFile");
 
   state.tuning = tuning;
-  state.career = NewCareerIdentity();
+  state.session.career = NewCareerIdentity();
   state.CurCash = state.tuning.CurCash;
   state.MaxTech = state.tuning.MaxTech;
   state.CurTech = 0;

@@ -7,7 +7,6 @@
 #include "core/budget.h"
 #include "core/calendar.h"
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "market/estimates.h"
 #include "sim/development.h"
 #include "sim/new_project.h"
@@ -84,8 +83,8 @@ CashRunway EstimateRunway(const GameState& state) {
 
   // The weeks played up to now, newest first; without any, this week's budget.
   int64_t income = 0;
-  for (auto week = state.history.weeks.rbegin();
-       week != state.history.weeks.rend() && runway.incomeWeeks < kIncomeWeeks; ++week) {
+  for (auto week = state.session.history.weeks.rbegin();
+       week != state.session.history.weeks.rend() && runway.incomeWeeks < kIncomeWeeks; ++week) {
     if (WeekNumber(week->date) > WeekNumber(state.curDate)) continue;
     income += week->budget.SalesIncome.Week;
     ++runway.incomeWeeks;
@@ -131,9 +130,8 @@ QualityMark FindQualityMark(const GameState& state, double money) {
 
 TeamPace PaceOf(const GameState& state, int16_t project) {
   TeamPace pace;
-  auto add = [&](const std::vector<std::string>& staff, double& points) {
-    for (const std::string& text : staff) {
-      const StaffMember member = DecodeStaff(text);
+  auto add = [&](const std::vector<StaffMember>& staff, double& points) {
+    for (const StaffMember& member : staff) {
       if (project == 0 || member.Project == project) points += member.Skill;
     }
   };

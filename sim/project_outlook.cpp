@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/staff.h"
 #include "sim/bug_outlook.h"
 #include "sim/selection.h"
 #include "sim/staff_yield.h"
@@ -19,16 +18,14 @@ constexpr double kNoBugs = 0.5;
 template <typename Keep>
 TeamFigures TeamOf(const GameState& state, Keep keep) {
   TeamFigures team;
-  for (const std::string& text : state.Programmers) {
-    const StaffMember member = DecodeStaff(text);
+  for (const StaffMember& member : state.Programmers) {
     if (!keep(member)) continue;
     ++team.programmers;
     team.pace.programming += member.Skill;
     team.bugsAWeek += BugsMadeAWeek(state.tuning, member.Skill);
     team.programmerSkills.push_back(member.Skill);
   }
-  for (const std::string& text : state.Designers) {
-    const StaffMember member = DecodeStaff(text);
+  for (const StaffMember& member : state.Designers) {
     if (!keep(member)) continue;
     ++team.designers;
     team.pace.design += member.Skill;

@@ -27,9 +27,9 @@ auto StaffFor(State& state, int mode) -> decltype(&state.Programmers) {
 
 std::vector<int> FreeRows(const GameState& state, int mode) {
   std::vector<int> rows;
-  if (const std::vector<std::string>* staff = StaffFor(state, mode))
+  if (const std::vector<StaffMember>* staff = StaffFor(state, mode))
     for (size_t k = 0; k < staff->size(); ++k)
-      if (DecodeStaff((*staff)[k]).Project == 0) rows.push_back(static_cast<int>(k));
+      if ((*staff)[k].Project == 0) rows.push_back(static_cast<int>(k));
   return rows;
 }
 
@@ -73,9 +73,8 @@ int SelectionModeOf(StaffKind kind) {
 
 std::vector<std::string> SelectionRows(const GameState& state, int mode) {
   std::vector<std::string> rows;
-  if (const std::vector<std::string>* staff = StaffFor(state, mode)) {
-    for (const std::string& text : *staff) {
-      const StaffMember member = DecodeStaff(text);
+  if (const std::vector<StaffMember>* staff = StaffFor(state, mode)) {
+    for (const StaffMember& member : *staff) {
       rows.push_back(member.Project != 0 ? member.Name + " (Occupied)" : member.Name);
     }
   } else if (mode == kSelectGames) {
@@ -86,7 +85,7 @@ std::vector<std::string> SelectionRows(const GameState& state, int mode) {
 
 std::string ApplyStaffSelection(GameState& state, int mode, int16_t project,
                                 const std::vector<int>& rows) {
-  std::vector<std::string>* found = StaffFor(state, mode);
+  std::vector<StaffMember>* found = StaffFor(state, mode);
   if (found == nullptr) return "Only programmers, designers or testers can join a project.";
   if (project < 0 || project > state.ProjCount()) return "There is no such project.";
   // Project 0 is none: the chosen members leave their projects. Testers work on a game in
@@ -96,14 +95,13 @@ std::string ApplyStaffSelection(GameState& state, int mode, int16_t project,
                                               : stage == kStageTesting || stage == kStageReleased))
     return mode == kSelectTesters ? "Only a game in beta-testing takes testers."
                                   : "The development of this game is over.";
-  std::vector<std::string>& staff = *found;
-  for (size_t k = 1; k <= staff.size(); ++k) {
-    const int row = static_cast<int>(k) - 1;
-    if (std::find(rows.begin(), rows.end(), row) == rows.end()) continue;
-    StaffMember member = DecodeStaff(staff[k - 1]);
+  std::vector<StaffMember>& staff = *found;
+  for (size_t k = 0; k < staff.size(); ++k) {
+    if (std::find(rows.begin(), rows.end(), static_cast<int>(k)) == rows.end()) continue;
+    StaffMember& member = staff[k];
     if (mode == kSelectTesters && member.Project != 0) continue;
     member.Project = project;
-    ReplaceStaff(staff, static_cast<int>(k), member);
+    RewriteStaff(member);
   }
   return {};
 }

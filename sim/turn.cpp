@@ -4,7 +4,6 @@
 #include "core/calendar.h"
 #include "core/history.h"
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "market/review.h"
 #include "market/sales.h"
 #include "sim/development.h"
@@ -20,8 +19,8 @@ namespace {
 // Marks the turn as running for as long as it lives, however the turn ends.
 class TurnGuard {
  public:
-  explicit TurnGuard(GameState& state) : state_(state) { state_.turnRunning = true; }
-  ~TurnGuard() { state_.turnRunning = false; }
+  explicit TurnGuard(GameState& state) : state_(state) { state_.session.turnRunning = true; }
+  ~TurnGuard() { state_.session.turnRunning = false; }
   TurnGuard(const TurnGuard&) = delete;
   TurnGuard& operator=(const TurnGuard&) = delete;
 
@@ -29,11 +28,11 @@ class TurnGuard {
   GameState& state_;
 };
 
-void PayCollection(GameState& state, Frontend& frontend, std::vector<std::string>& staff,
+void PayCollection(GameState& state, Frontend& frontend, std::vector<StaffMember>& staff,
                    const char* role) {
   // Every member is examined once; a fired member's place is taken by the next one.
   for (size_t k = 0; k < staff.size();) {
-    const StaffMember member = DecodeStaff(staff[k]);
+    const StaffMember& member = staff[k];
     if (state.CurCash < member.Pay) {
       frontend.Message(role + member.Name + " fired - not enough cash!", "Fired!", Icon::kWarning);
       staff.erase(staff.begin() + static_cast<std::ptrdiff_t>(k));
@@ -78,7 +77,7 @@ int32_t RunningCosts(const GameState& state) {
 int32_t WeeklyWages(const GameState& state) {
   int64_t wages = 0;
   for (const auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
-    for (const std::string& text : *staff) wages += DecodeStaff(text).Pay;
+    for (const StaffMember& member : *staff) wages += member.Pay;
   return Clamp32(wages);
 }
 
@@ -87,11 +86,11 @@ int16_t NextMaxTech(int16_t maxTech, int16_t techSpeed) {
 }
 
 TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
-  if (state.turnRunning) return TurnResult::kNotStarted;
+  if (state.session.turnRunning) return TurnResult::kNotStarted;
   TurnGuard guard(state);
 
   // What the player booked since the last turn belongs to the week that is ending.
-  if (state.recordHistory) CloseWeek(state);
+  if (state.session.recordHistory) CloseWeek(state);
   AdvanceCalendar(state);
   frontend.ShowDate(DateText(state.curDate));
   frontend.Repaint();
@@ -112,7 +111,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   const int32_t cost = RunningCosts(state);
   if (state.CurCash < cost) {
     frontend.Message("You are bankrupt. Game over.", kProgramTitle, Icon::kNone);
-    if (state.recordHistory) RecordWeek(state);  // the firm's last week
+    if (state.session.recordHistory) RecordWeek(state);  // the firm's last week
     return TurnResult::kBankrupt;
   }
   Spend(state, &BudgetTable::OtherLosses, cost);
@@ -121,7 +120,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   state.MaxTech = NextMaxTech(state.MaxTech, state.tuning.TechSpeed);
   frontend.ShowCash(CashText(state.CurCash));
   if (IsHallOfFameWeek(state)) HallOfFame(state, frontend);
-  if (state.recordHistory) RecordWeek(state);
+  if (state.session.recordHistory) RecordWeek(state);
   return TurnResult::kContinue;
 }
 

@@ -162,9 +162,9 @@ int Run(int argc, char** argv) {
       QMessageBox::critical(nullptr, ui::Q(kProgramTitle), QString::fromStdString(error));
       return 1;
     }
-    state.folder = folders->folder;
-    state.dataFolder = folders->dataFolder;
-    QDir::setCurrent(QFile::decodeName(state.folder.c_str()));
+    state.session.folder = folders->folder;
+    state.session.dataFolder = folders->dataFolder;
+    QDir::setCurrent(QFile::decodeName(state.session.folder.c_str()));
   }
 
   state.rng.Seed(options.seed ? *options.seed : SeedFromClock());

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "market/estimates.h"
 #include "sim/development.h"
 #include "sim/outlook.h"
@@ -126,9 +125,8 @@ constexpr Entry kRules[] = {
 void IdleStaffOf(const GameState& state, AdviceFacts& facts) {
   IdleTeam free;
   std::vector<IdleTeam> onProjects(static_cast<size_t>(state.ProjCount()) + 1);
-  auto count = [&](const std::vector<std::string>& staff, bool programmer) {
-    for (const std::string& text : staff) {
-      const StaffMember m = DecodeStaff(text);
+  auto count = [&](const std::vector<StaffMember>& staff, bool programmer) {
+    for (const StaffMember& m : staff) {
       IdleTeam* team = nullptr;
       if (m.Project == 0) {
         team = &free;

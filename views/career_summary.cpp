@@ -31,7 +31,7 @@ CareerSummary CareerSummaryOf(const GameState& state) {
     }
   }
   // A year's profit stands in the budget's year totals of its last week.
-  const std::vector<HistoryWeek>& rows = state.history.weeks;
+  const std::vector<HistoryWeek>& rows = state.session.history.weeks;
   for (size_t w = 0; w < rows.size(); ++w) {
     const HistoryWeek& week = rows[w];
     const bool lastOfYear = w + 1 == rows.size() || rows[w + 1].date.Year != week.date.Year;

@@ -82,12 +82,11 @@ std::string TeamCaption(int mode) {
 
 void ReleaseTeam(GameState& state, int mode, int16_t project) {
   if (mode != kSelectProgrammers && mode != kSelectDesigners) return;
-  std::vector<std::string>& staff = mode == kSelectDesigners ? state.Designers : state.Programmers;
-  for (size_t i = 0; i < staff.size(); ++i) {
-    StaffMember member = DecodeStaff(staff[i]);
+  std::vector<StaffMember>& staff = mode == kSelectDesigners ? state.Designers : state.Programmers;
+  for (StaffMember& member : staff) {
     if (member.Project != project) continue;
     member.Project = 0;
-    ReplaceStaff(staff, static_cast<int>(i) + 1, member);
+    RewriteStaff(member);
   }
 }
 
@@ -101,10 +100,10 @@ bool TakeWasOnProjectMark(std::string& row) {
 std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project) {
   std::vector<bool> members;
   if (mode != kSelectProgrammers && mode != kSelectDesigners) return members;
-  const std::vector<std::string>& staff =
+  const std::vector<StaffMember>& staff =
       mode == kSelectDesigners ? state.Designers : state.Programmers;
-  for (const std::string& text : staff)
-    members.push_back(project != 0 && DecodeStaff(text).Project == project);
+  for (const StaffMember& member : staff)
+    members.push_back(project != 0 && member.Project == project);
   return members;
 }
 
@@ -118,9 +117,9 @@ bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project)
   std::vector<std::string> rows = SelectionRows(state, mode);
   for (size_t i = 0; i < rows.size() && i < wasOn.size(); ++i)
     if (wasOn[i]) rows[i] += kWasOnProject;
-  state.SelectCaption = TeamCaption(mode);
+  state.session.SelectCaption = TeamCaption(mode);
   const std::vector<int> chosen =
-      frontend.ChooseRows(SelectionKind(mode), state.SelectCaption, rows);
+      frontend.ChooseRows(SelectionKind(mode), state.session.SelectCaption, rows);
   ApplyStaffSelection(state, mode, project, chosen);
   return true;
 }

@@ -12,8 +12,8 @@ bool HasMember(const GameState& state, StaffKind kind, int k) {
   return k >= 1 && k <= static_cast<int>(StaffOf(state, kind).size());
 }
 
-StaffMember Member(const GameState& state, StaffKind kind, int k) {
-  return DecodeStaff(StaffOf(state, kind)[static_cast<size_t>(k - 1)]);
+const StaffMember& Member(const GameState& state, StaffKind kind, int k) {
+  return StaffOf(state, kind)[static_cast<size_t>(k - 1)];
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::string StaffPageCaption(int page) {
 
 std::vector<std::string> StaffNames(const GameState& state, StaffKind kind) {
   std::vector<std::string> names;
-  for (const std::string& text : StaffOf(state, kind)) names.push_back(DecodeStaff(text).Name);
+  for (const StaffMember& member : StaffOf(state, kind)) names.push_back(member.Name);
   return names;
 }
 
@@ -65,7 +65,7 @@ std::string StaffProjectText(const GameState& state, StaffKind kind, int k) {
 
 bool FireStaff(GameState& state, StaffKind kind, int k) {
   if (!HasMember(state, kind, k)) return false;
-  std::vector<std::string>& staff = StaffOf(state, kind);
+  std::vector<StaffMember>& staff = StaffOf(state, kind);
   staff.erase(staff.begin() + (k - 1));
   return true;
 }

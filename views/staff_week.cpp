@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "core/staff.h"
 #include "sim/selection.h"
 
 namespace kbx {
 
 namespace {
 
-const std::vector<std::string>& Collection(const GameState& state, int kind) {
+const std::vector<StaffMember>& Collection(const GameState& state, int kind) {
   if (kind == kSelectProgrammers) return state.Programmers;
   if (kind == kSelectDesigners) return state.Designers;
   return state.Testers;
@@ -33,14 +32,14 @@ std::string Count(int32_t n, const char* one, const char* many) {
 }  // namespace
 
 const StaffWork* LastWeekWorkOf(const GameState& state, int kind, size_t index) {
-  const std::vector<std::string>& staff = Collection(state, kind);
-  if (!state.lastWeekWork || index >= staff.size()) return nullptr;
-  const StaffMember member = DecodeStaff(staff[index]);
+  const std::vector<StaffMember>& staff = Collection(state, kind);
+  if (!state.session.lastWeekWork || index >= staff.size()) return nullptr;
+  const StaffMember& member = staff[index];
   // Two people alike in all three are told apart by their order.
   size_t alikeBefore = 0;
   for (size_t k = 0; k < index; ++k)
-    if (SamePerson(DecodeStaff(staff[k]), member)) ++alikeBefore;
-  for (const StaffWork& work : Records(*state.lastWeekWork, kind)) {
+    if (SamePerson(staff[k], member)) ++alikeBefore;
+  for (const StaffWork& work : Records(*state.session.lastWeekWork, kind)) {
     if (!SamePerson(work.member, member)) continue;
     if (alikeBefore == 0) return &work;
     --alikeBefore;
@@ -49,7 +48,7 @@ const StaffWork* LastWeekWorkOf(const GameState& state, int kind, size_t index) 
 }
 
 std::string LastWeekText(const GameState& state, int kind, size_t index) {
-  if (!state.lastWeekWork) return "not known";
+  if (!state.session.lastWeekWork) return "not known";
   const StaffWork* work = LastWeekWorkOf(state, kind, index);
   if (work == nullptr) return "hired since";
   if (work->member.Project == 0) return "no project";

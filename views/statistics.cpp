@@ -29,7 +29,7 @@ CurDate ChartDate(double x) {
 
 Statistics BuildStatistics(const GameState& state) {
   Statistics stats;
-  const History& history = state.history;
+  const History& history = state.session.history;
   if (history.unknownUntil)
     stats.unknownNote = "This game was loaded without its history: the weeks up to " +
                         DateText(*history.unknownUntil) + " are not known.";

@@ -25,7 +25,7 @@ void BM_OpenStatisticsAfterTwentyYears(benchmark::State& bs) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(form.isVisible());
   }
-  bs.counters["weeks"] = static_cast<double>(s.history.weeks.size());
+  bs.counters["weeks"] = static_cast<double>(s.session.history.weeks.size());
 }
 BENCHMARK(BM_OpenStatisticsAfterTwentyYears)->Unit(benchmark::kMillisecond);
 

@@ -8,41 +8,15 @@
 namespace kbx {
 namespace {
 
-TEST(Staff, TextFormRoundTrips) {
-  for (int16_t skill : {7, 57, 100}) {
-    const StaffMember member{"Ann Lee", skill, 57, 3};
-    const std::string text = EncodeStaff(member);
-    const StaffMember back = DecodeStaff(text);
-    EXPECT_EQ(back.Name, "Ann Lee");
-    EXPECT_EQ(back.Skill, skill);
-    EXPECT_EQ(back.Pay, 57);
-    EXPECT_EQ(back.Project, 3);
-  }
-  EXPECT_EQ(EncodeStaff({"Ann Lee", 83, 57, 0}), "Ann Lee/57/0/83");
-  EXPECT_EQ(DecodeStaff("Ann Lee/57/0/83").Project, 0);
-  EXPECT_EQ(EncodeStaff({"Ann", 5, -2, 0}), "Ann/-2/0/5");
-}
-
-TEST(Staff, ASlashInANameNeverReachesTheTextForm) {
-  const StaffMember back = DecodeStaff(EncodeStaff({"AC/DC", 50, 10, 2}));
-  EXPECT_EQ(back.Name, "AC DC");
-  EXPECT_EQ(back.Pay, 10);
-  EXPECT_EQ(back.Skill, 50);
-}
-
-TEST(Staff, DamagedTextsDecodeWithoutHarm) {
-  EXPECT_EQ(DecodeStaff("").Name, "");
-  EXPECT_EQ(DecodeStaff("Bob").Name, "Bob");
-  EXPECT_EQ(DecodeStaff("Bob/12").Pay, 12);
-  EXPECT_EQ(DecodeStaff("/5/1/9").Name, "/5");  // the first character belongs to the name
-}
-
-TEST(Staff, ReplaceStaffKeepsThePosition) {
-  std::vector<std::string> staff = {"A/1/0/1", "B/2/0/2", "C/3/0/3"};
-  ReplaceStaff(staff, 2, {"B", 2, 2, 7});
-  EXPECT_EQ(staff, (std::vector<std::string>{"A/1/0/1", "B/2/7/2", "C/3/0/3"}));
-  ReplaceStaff(staff, 4, {"X", 1, 1, 1});  // out of range: nothing happens
-  EXPECT_EQ(staff.size(), 3u);
+TEST(Staff, RewritingCleansTheNameAndDropsTheSavedLine) {
+  StaffMember member{.Name = "/AC/DC", .Skill = 50, .Pay = 10, .Project = 2};
+  member.savedLine = "/AC/DC/10/2/50";
+  RewriteStaff(member);
+  EXPECT_EQ(member.Name, " AC DC");
+  EXPECT_FALSE(member.savedLine);
+  EXPECT_EQ(member.Pay, 10);
+  EXPECT_EQ(member.Skill, 50);
+  EXPECT_EQ(member.Project, 2);
 }
 
 TEST(Budget, SpendingAndIncomeArePostedToAllThreePeriods) {

@@ -9,9 +9,9 @@
 
 #include "core/game_state.h"
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "files/names.h"
 #include "files/saved_game.h"
+#include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -42,7 +42,7 @@ TEST(FuzzRegressions, NameFilesWithBytesAbove127GiveNames) {
   folder.WriteRaw("names.ini", "<" + set + "F>\r\n" + firstName + "\r\n<" + set + "L>\r\n" +
                                    lastName + "\r\n\r\n");
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   EXPECT_EQ(RandomPersonName(state),
@@ -60,7 +60,7 @@ TEST(FuzzRegressions, ACarriageReturnInsideALineReadsAsTheBlankItIsSavedAs) {
   game.MaxTech = 100;
   for (int16_t e = 1; e <= kExpoCount; ++e) game.Expos[e] = {"Show", e, 0, 1};
   game.PlayerName = "Ann Lee";
-  game.Programmers = {EncodeStaff({"Bob", 50, 5, 0})};
+  game.Programmers = {StaffMember{.Name = "Bob", .Skill = 50, .Pay = 5, .Project = 0}};
   std::string text = SavedGameText(game);
   for (const auto& [from, to] :
        {std::pair<std::string, std::string>{"Ann Lee", "Ann\rLee"}, {"Bob/5/0/50", "Bob/5/\r3/50"}})
@@ -76,7 +76,9 @@ TEST(FuzzRegressions, ACarriageReturnInsideALineReadsAsTheBlankItIsSavedAs) {
   text.replace(text.find("\r3/50"), 5, "\r0/50");
   ASSERT_TRUE(ReadSavedGameText(text, "kbx.sav", loaded, &error)) << error;
   EXPECT_EQ(loaded.PlayerName, "Ann Lee");
-  EXPECT_EQ(loaded.Programmers, std::vector<std::string>{"Bob/5/ 0/50"});
+  ASSERT_EQ(loaded.Programmers.size(), 1u);
+  EXPECT_EQ(loaded.Programmers[0].Project, 0);
+  EXPECT_EQ(loaded.Programmers[0].savedLine, "Bob/5/ 0/50");
   GameState again;
   ASSERT_TRUE(ReadSavedGameText(SavedGameText(loaded), "kbx.sav", again, &error)) << error;
   EXPECT_EQ(SavedGameText(again), SavedGameText(loaded));

@@ -539,10 +539,10 @@ TEST(GameFile, ThePlayersFolderComesBeforeTheInstalledOne) {
   TempFolder own;
   TempFolder shipped;
   GameState state;
-  state.folder = own.path();
+  state.session.folder = own.path();
   EXPECT_EQ(FindGameFile(state, "names.ini"), own / "names.ini");  // no data folder
 
-  state.dataFolder = shipped.path();
+  state.session.dataFolder = shipped.path();
   EXPECT_EQ(FindGameFile(state, "names.ini"), own / "names.ini");  // in neither: written here
   shipped.WriteLines("names.ini", {"x"});
   EXPECT_EQ(FindGameFile(state, "names.ini"), shipped / "names.ini");
@@ -557,8 +557,8 @@ TEST(GameFile, NamesComeFromTheInstalledNameFilesUnlessThePlayerHasOwn) {
     folder->WriteLines("countries.ini", {"<COUNTRIES>", "Land", "<Land>", "Nameset=L", "<END>"});
   shipped.WriteLines("names.ini", {"<LF>", "Ann", "<LL>", "Lee", "<END>"});
   GameState state;
-  state.folder = own.path();
-  state.dataFolder = shipped.path();
+  state.session.folder = own.path();
+  state.session.dataFolder = shipped.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   state.rng.Seed(1);

@@ -29,7 +29,7 @@ using test::TempFolder;
 GameState SavedGameFolder(const TempFolder& dir) {
   fs::copy(KBX_DATA_DIR, dir.path(), fs::copy_options::recursive);
   GameState saved;
-  saved.folder = dir.path();
+  saved.session.folder = dir.path();
   saved.rng.Seed(5);
   test::ScriptedFrontend names;
   names.texts = {std::string("Anna"), std::string("Corvalin")};
@@ -37,7 +37,7 @@ GameState SavedGameFolder(const TempFolder& dir) {
   EXPECT_TRUE(SaveGame(saved));
   EXPECT_TRUE(SaveHistory(saved));
   GameState running;
-  running.folder = dir.path();
+  running.session.folder = dir.path();
   running.FirmName = "Other Firm";
   running.CountryFile = "countries.ini";
   running.NameFile = "names.ini";
@@ -73,8 +73,8 @@ TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
          std::string error, note;
          ASSERT_TRUE(LoadGame(running, &error, &note)) << error;
          EXPECT_EQ(running.FirmName, "Corvalin");
-         EXPECT_TRUE(running.history.weeks.empty());
-         EXPECT_TRUE(running.history.unknownUntil);
+         EXPECT_TRUE(running.session.history.weeks.empty());
+         EXPECT_TRUE(running.session.history.unknownUntil);
          EXPECT_TRUE(
              note.ends_with("kbx.sav.history cannot be read: it is a named pipe, not a file."))
              << note;
@@ -142,7 +142,7 @@ TEST(HugeFile, InThePlaceOfAFileTheGameReadsIsRefusedWithItsSize) {
          std::string error, note;
          ASSERT_TRUE(LoadGame(running, &error, &note)) << error;
          EXPECT_EQ(running.FirmName, "Corvalin");
-         EXPECT_TRUE(running.history.weeks.empty());
+         EXPECT_TRUE(running.session.history.weeks.empty());
          EXPECT_NE(
              note.find("kbx.sav.history cannot be read: it is 3221225472 bytes, more than the " +
                        std::to_string(kHistoryFileLimit) + " it may be."),

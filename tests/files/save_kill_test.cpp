@@ -45,7 +45,7 @@ int RemoveTemporaries(const TempFolder& folder) {
 // A large game: thousands of market games and a hundred projects.
 GameState LargeGame(const TempFolder& folder, int32_t cash) {
   GameState s;
-  s.folder = folder.path();
+  s.session.folder = folder.path();
   s.CurCash = cash;
   s.FirmName = "Corvalin";
   s.PlayerName = "Tamsin";

@@ -40,7 +40,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // A game in full swing: every field of the file holds a value of its own.
 GameState SampleGame(const std::filesystem::path& folder) {
   GameState s;
-  s.folder = folder;
+  s.session.folder = folder;
   int n = 1;
   for (BudgetEntry* row : {&s.Budget.TotalProfit, &s.Budget.TotalRevenue,
                            &s.Budget.TotalExpenditure, &s.Budget.SalesIncome, &s.Budget.Advances,
@@ -58,10 +58,13 @@ GameState SampleGame(const std::filesystem::path& folder) {
   s.Developers[0] = s.FirmName;
   s.MaxTech = 12345;
   s.CurTech = 777;
-  s.Programmers = {EncodeStaff({"Ann Lee", 83, 57, 1}), EncodeStaff({"Eve Roe", 7, 12, 2}),
-                   "Bob"};  // a damaged text without "/" is kept as it stands
-  s.Designers = {EncodeStaff({"Cid Moe", 100, 300, 2})};
-  s.Testers = {EncodeStaff({"Dan Poe", 45, 31, 0})};
+  // A damaged line without "/", as a loaded save may hold it, is kept as it stands.
+  StaffMember bob = DecodeStaff("Bob");
+  bob.savedLine = "Bob";
+  s.Programmers = {StaffMember{.Name = "Ann Lee", .Skill = 83, .Pay = 57, .Project = 1},
+                   StaffMember{.Name = "Eve Roe", .Skill = 7, .Pay = 12, .Project = 2}, bob};
+  s.Designers = {StaffMember{.Name = "Cid Moe", .Skill = 100, .Pay = 300, .Project = 2}};
+  s.Testers = {StaffMember{.Name = "Dan Poe", .Skill = 45, .Pay = 31, .Project = 0}};
   for (int i = 1; i <= kCandidateCount; ++i) {
     s.PrgCandidates[i] = {"Prg " + std::to_string(i), int16_t(10 + i), int16_t(500 + i),
                           int16_t(40 + i)};
@@ -166,9 +169,9 @@ void ExpectSameSavedFields(const GameState& want, const GameState& got) {
   EXPECT_EQ(want.FirmName, got.FirmName);
   EXPECT_EQ(want.MaxTech, got.MaxTech);
   EXPECT_EQ(want.CurTech, got.CurTech);
-  EXPECT_EQ(want.Programmers, got.Programmers);
-  EXPECT_EQ(want.Designers, got.Designers);
-  EXPECT_EQ(want.Testers, got.Testers);
+  EXPECT_EQ(test::StaffLines(want.Programmers), test::StaffLines(got.Programmers));
+  EXPECT_EQ(test::StaffLines(want.Designers), test::StaffLines(got.Designers));
+  EXPECT_EQ(test::StaffLines(want.Testers), test::StaffLines(got.Testers));
   auto sameCandidates = [](const Candidate* a, const Candidate* b, const char* group) {
     for (int i = 1; i <= kCandidateCount; ++i) {
       EXPECT_EQ(a[i].Name, b[i].Name) << group << i;
@@ -257,11 +260,11 @@ void ExpectSameSavedFields(const GameState& want, const GameState& got) {
 // A running game that differs from SampleGame everywhere, with values the file does not hold.
 GameState RunningGame(const std::filesystem::path& folder) {
   GameState s;
-  s.folder = folder;
+  s.session.folder = folder;
   s.PlayerName = "Other";
   s.FirmName = "Other Firm";
   s.CurCash = 5;
-  s.Programmers = {"Old Hand/1/0/1"};
+  s.Programmers = test::StaffList({"Old Hand/1/0/1"});
   s.Projects.resize(5);
   s.tuning.NPeople = 7;
   s.MagazineText = "The Floppy Quill\r\nMay-1982\r\nA column in progress";
@@ -338,7 +341,7 @@ TEST(SavedGameText, ExactLinesOfASmallGame) {
   s.FirmName = "Corvalin";
   s.MaxTech = 50;
   s.CurTech = 0;
-  s.Programmers = {"Ann Lee/57/1/83"};
+  s.Programmers = test::StaffList({"Ann Lee/57/1/83"});
   s.PrgCandidates[1] = {"*Bo Ek", 12, 345, 67};
   s.Projects.push_back(test::ProjectBuilder("Zorbal")
                            .Bugs(3)
@@ -418,12 +421,64 @@ TEST(SavedGameText, LineBreaksInsideTextsBecomeBlanks) {
   const size_t plain = Lines(SavedGameText(s)).size();
   s.FirmName = "Acme\r\nSoft";
   s.Projects[1].Name = "Two\nLines";
-  s.Programmers[0] = "Ann\rLee/57/1/83";
+  s.Programmers[0].Name = "Ann\rLee";
   const std::vector<std::string> lines = Lines(SavedGameText(s));
   ASSERT_EQ(lines.size(), plain);
   EXPECT_EQ(lines[29], "Acme  Soft");
   EXPECT_EQ(lines[kProgrammersLine], "Ann Lee/57/1/83");
   EXPECT_EQ(lines[kProjCountLine + 7], "Two Lines");
+}
+
+TEST(SavedGameStaff, AnEmployeeLineReadsAsFarAsItGoes) {
+  EXPECT_EQ(EncodeStaff({.Name = "Ann Lee", .Skill = 83, .Pay = 57}), "Ann Lee/57/0/83");
+  EXPECT_EQ(EncodeStaff({.Name = "Ann", .Skill = 5, .Pay = -2, .Project = 3}), "Ann/-2/3/5");
+  // A "/" in a name never reaches the line: it would move every field after it.
+  EXPECT_EQ(EncodeStaff({.Name = "AC/DC", .Skill = 50, .Pay = 10, .Project = 2}), "AC DC/10/2/50");
+  struct Case {
+    const char* line;
+    StaffMember read;
+  };
+  const std::vector<Case> cases = {
+      {"Ann Lee/57/3/83", {.Name = "Ann Lee", .Skill = 83, .Pay = 57, .Project = 3}},
+      {"", {}},
+      {"Bob", {.Name = "Bob"}},
+      {"Bob/12", {.Name = "Bob", .Pay = 12}},
+      {"/5/1/9", {.Name = "/5", .Pay = 1, .Project = 9}},  // the first character is the name's
+      {"Cy/12x/ 1 /45.7", {.Name = "Cy", .Skill = 46, .Pay = 12, .Project = 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeStaff(c.line), c.read) << c.line;
+}
+
+// A loaded employee keeps his line, however odd, until the game writes him anew: a save of a
+// loaded game gives back the file it was loaded from.
+TEST(SavedGameStaff, AnEmployeeSavesAsTheLineHeWasLoadedFromUntilTheGameRewritesHim) {
+  const std::string sample = SavedGameText(SampleGame("."));
+  for (const char* odd : {"An/na/1/2/45", "Ann/12x/1/45", "Ann", "", "/x/5/1/9", "Ann// 1 /45.7",
+                          "Ann/-5/0/70000", "Ann/1e3/0/45", "\xc3\x84mut \xc3\x96z/5/2/50"}) {
+    std::vector<std::string> lines = Lines(sample);
+    lines[kProgrammersLine] = odd;
+    const std::string text = JoinLines(lines);
+    GameState loaded;
+    std::string error;
+    ASSERT_TRUE(ReadSavedGameText(text, "kbx.sav", loaded, &error)) << odd << ": " << error;
+    EXPECT_EQ(loaded.Programmers[0], [&] {
+      StaffMember read = DecodeStaff(odd);
+      read.savedLine = odd;
+      return read;
+    }());
+    EXPECT_EQ(SavedGameText(loaded), text) << odd;
+
+    // Moved by the game (even onto the project he had), he is written from his record.
+    GameState moved = loaded;
+    RewriteStaff(moved.Programmers[0]);
+    EXPECT_EQ(Lines(SavedGameText(moved))[kProgrammersLine], EncodeStaff(moved.Programmers[0]))
+        << odd;
+    // A record that no longer reads as its line is never written as that line.
+    GameState paid = loaded;
+    paid.Programmers[0].Pay = 77;
+    EXPECT_EQ(Lines(SavedGameText(paid))[kProgrammersLine], EncodeStaff(paid.Programmers[0]))
+        << odd;
+  }
 }
 
 TEST(SavedGame, SaveThenLoadGivesBackEveryValue) {
@@ -439,8 +494,8 @@ TEST(SavedGame, SaveThenLoadGivesBackEveryValue) {
 
   // The staff is replaced, not added to; an employee text without "/" loads as it stands.
   EXPECT_EQ(running.Programmers.size(), 3u);
-  EXPECT_EQ(DecodeStaff(running.Programmers[2]).Name, "Bob");
-  EXPECT_EQ(DecodeStaff(running.Programmers[2]).Pay, 0);
+  EXPECT_EQ(running.Programmers[2].Name, "Bob");
+  EXPECT_EQ(running.Programmers[2].Pay, 0);
   // Not in the file: the rival list's head, engine compatibility, and what stays as it was.
   EXPECT_EQ(running.Developers[0], "Corvalin");
   for (int i = 1; i <= running.ProjCount(); ++i) EXPECT_EQ(running.Projects[i].Compatible, 0);

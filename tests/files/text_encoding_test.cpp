@@ -39,7 +39,7 @@ TEST(TextEncoding, NameFileLinesInLatin1ShowTheirLetters) {
   dir.WriteLines("countries.ini", {"<COUNTRIES>", "Landia", "<Landia>", "Nameset=L", ""});
   dir.WriteRaw("names.ini", "<LF>\r\nJ\xFCrgen\r\n<LL>\r\nZo\xC3\xAB\r\n\r\n");
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   EXPECT_EQ(RandomPersonName(state), "J\xC3\xBCrgen Zo\xC3\xAB");

@@ -10,6 +10,7 @@
 #include "files/saved_game.h"
 #include "files/tuning_file.h"
 #include "sim/new_game.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 
@@ -136,7 +137,7 @@ TEST(TuningCheck, ANewGameWithABrokenIniIsRefusedWithOneMessageNamingEveryFault)
   TempFolder folder;
   WriteBrokenIni(folder);
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   ScriptedFrontend ui;
   EXPECT_FALSE(InitGame(state, ui));
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -159,10 +160,10 @@ TEST(TuningCheck, ALoadUnderABrokenIniIsRefusedAndTheGameGoesOn) {
   TempFolder folder;
   WriteBrokenIni(folder);
   GameState running;
-  running.folder = folder.path();
+  running.session.folder = folder.path();
   running.CurCash = 1234;
   running.tuning.PrgPay = 3;
-  running.Programmers = {"Ann Lee/5/0/50"};
+  running.Programmers = test::StaffList({"Ann Lee/5/0/50"});
   folder.WriteRaw("kbx.sav", SavedGameText(GameState{}));
   const std::string before = SavedGameText(running);
   std::string error;

@@ -15,6 +15,8 @@ if(EXPECT STREQUAL "pass")
   endif()
 elseif(status EQUAL 0)
   message(FATAL_ERROR "${FIXTURE} compiles with ${INCLUDES}: the include root lets it through")
-elseif(NOT output MATCHES "${MISSING}: No such file or directory")
+# g++ says "x.h: No such file or directory", clang "'x.h' file not found".
+elseif(NOT output MATCHES "${MISSING}: No such file or directory" AND
+       NOT output MATCHES "'${MISSING}' file not found")
   message(FATAL_ERROR "${FIXTURE} fails to compile, but not for want of ${MISSING}")
 endif()

@@ -41,7 +41,7 @@ Reviewer Fan(std::string name, int tests) {
 class ReviewTest : public testing::Test {
  protected:
   ReviewTest() {
-    s.folder = folder.path();
+    s.session.folder = folder.path();
     s.rng.Seed(3);
     s.MaxTech = 100;
     Tuning& t = s.tuning;

@@ -57,12 +57,12 @@ TEST(Disclaimer, ShownOnlyForExactlyTrue) {
     folder.WriteLines("kbx.ini",
                       {"<LOAD>", c.line != nullptr ? c.line : "Skill=<EASY>", "Text=<TEXT>", ""});
     GameState state;
-    state.folder = folder.path();
+    state.session.folder = folder.path();
     EXPECT_EQ(ShouldShowDisclaimer(state), c.shown) << (c.line ? c.line : "(missing)");
   }
 
   GameState nowhere;
-  nowhere.folder = "/nonexistent-kbx-folder";
+  nowhere.session.folder = "/nonexistent-kbx-folder";
   EXPECT_FALSE(ShouldShowDisclaimer(nowhere));
 }
 
@@ -71,7 +71,7 @@ TEST(Disclaimer, AgreeingForGoodWritesFalseAndKeepsTheRest) {
   folder.WriteLines("kbx.ini", {"<LOAD>", "ShowDisclaimer=True", "Skill=<HARD>", "<TEXT>",
                                 "Publisher1=Acme", ""});
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   std::string error;
   ASSERT_TRUE(AgreeForGood(state, &error)) << error;
   EXPECT_EQ(folder.Read("kbx.ini"),
@@ -83,7 +83,7 @@ TEST(Disclaimer, AgreeingForGoodReportsAFileThatCannotBeWritten) {
   test::TempFolder folder;
   std::filesystem::create_directory(folder / "kbx.ini");  // a folder where the file should be
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   std::string error;
   EXPECT_FALSE(AgreeForGood(state, &error));
   EXPECT_FALSE(error.empty());

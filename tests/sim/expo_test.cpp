@@ -80,8 +80,8 @@ TEST(AskPublishers, AcceptingTheThirdOfferStopsTheAsking) {
   EXPECT_EQ(PublishersAsked(frontend), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(state.Projects[p].Stage, kStageContract);
   EXPECT_EQ(state.Projects[p].Publisher, 3);
-  EXPECT_EQ(state.OfferPublisher, 3);
-  EXPECT_EQ(state.OfferProject, p);
+  EXPECT_EQ(state.session.OfferPublisher, 3);
+  EXPECT_EQ(state.session.OfferProject, p);
 }
 
 TEST(AskPublishers, LowestChanceStillBringsAnOfferNowAndThen) {

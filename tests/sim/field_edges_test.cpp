@@ -143,7 +143,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
   // Fifteen candidates drawn with every fee and wage factor at `factor`.
   auto candidates = [&folder](int64_t, int64_t factor) -> std::vector<int64_t> {
     GameState s;
-    s.folder = folder.path();
+    s.session.folder = folder.path();
     const auto f = static_cast<int16_t>(factor);
     s.tuning.PrgAPay = s.tuning.PrgPay = s.tuning.DesAPay = f;
     s.tuning.DesPay = s.tuning.QAAPay = s.tuning.QAPay = f;
@@ -162,7 +162,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
   // A week's growth of the technology ceiling.
   auto maxTech = [&folder](int64_t start, int64_t speed) -> std::vector<int64_t> {
     GameState s = SimState();
-    s.folder = folder.path();
+    s.session.folder = folder.path();
     s.CurCash = 1000;
     s.MaxTech = static_cast<int16_t>(start);
     s.tuning.TechSpeed = static_cast<int16_t>(speed);
@@ -173,7 +173,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
   // A compatible project entering testing lifts the firm's technology to its own.
   auto curTech = [&folder](int64_t start, int64_t tech) -> std::vector<int64_t> {
     GameState s = SimState();
-    s.folder = folder.path();
+    s.session.folder = folder.path();
     s.CurTech = static_cast<int16_t>(start);
     const int16_t i = CompatibleProjectDone(s, static_cast<int32_t>(tech));
     ScriptedFrontend ui;  // no weeks of testing: the game is released at once
@@ -184,7 +184,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
   // The released game's 16-bit technology from the project's 32-bit one.
   auto gameTech = [&folder](int64_t, int64_t tech) -> std::vector<int64_t> {
     GameState s = SimState();
-    s.folder = folder.path();
+    s.session.folder = folder.path();
     CompatibleProjectDone(s, static_cast<int32_t>(tech));
     ScriptedFrontend ui;
     StageScan(s, ui);
@@ -194,7 +194,7 @@ TEST(FieldEdges, EveryFieldStopsAtItsEdge) {
   // buys only when the score is above 0 (a wrapped score would change its sign).
   auto scores = [&folder](int64_t, int64_t weight) -> std::vector<int64_t> {
     GameState s = OneSale(30, 0.5f, 3);
-    s.folder = folder.path();
+    s.session.folder = folder.path();
     const auto w = static_cast<int16_t>(weight);
     Tuning& t = s.tuning;
     t.SGenre = t.SRepPub = t.SPrice = t.SQual = t.STech = t.SBugs = t.SRating = w;

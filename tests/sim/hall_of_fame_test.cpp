@@ -41,7 +41,7 @@ class HallOfFameTest : public ::testing::Test {
     folder_.WriteRaw("kbx.ini", ini);
     std::filesystem::remove(folder_ / "kbx-careers.ini");
     state_ = SimState();
-    state_.folder = folder_.path();
+    state_.session.folder = folder_.path();
     state_.PlayerName = "Ann";
     state_.FirmName = "Acme";
   }
@@ -253,10 +253,10 @@ TEST_F(HallOfFameTest, ACareerKeepsOnePlaceTheBetterOfTwo) {
   };
   for (const Case& c : cases) {
     SetUp();
-    state_.career = c.first;
+    state_.session.career = c.first;
     state_.CurCash = 950;
     HallOfFame(state_, frontend_);
-    state_.career = c.second;
+    state_.session.career = c.second;
     state_.CurCash = c.secondCash;
     HallOfFame(state_, frontend_);
     const std::vector<std::string> holders = Holders();
@@ -268,7 +268,7 @@ TEST_F(HallOfFameTest, ACareerKeepsOnePlaceTheBetterOfTwo) {
 }
 
 TEST_F(HallOfFameTest, TheCareersFileNamesEachPlacesCareerAndKbxIniKeepsItsKeys) {
-  state_.career = {"a1", false};
+  state_.session.career = {"a1", false};
   state_.CurCash = 950;
   HallOfFame(state_, frontend_);
   const std::vector<HallOfFameEntry> places = ReadHallOfFame(folder_ / "kbx.ini", "<NORMAL>");
@@ -325,13 +325,13 @@ TEST(HallOfFameCareer, ACareerLoadedBackAWeekAndPlayedAgainKeepsOnePlace) {
     for (int i = 1; i <= kHallOfFamePlaces; ++i)
       ASSERT_TRUE(WriteValue(ini, skill, "HOF" + std::to_string(i) + "M", std::to_string(11 - i)));
     GameState state;
-    state.folder = folder.path();
-    state.dataFolder = KBX_DATA_DIR;
+    state.session.folder = folder.path();
+    state.session.dataFolder = KBX_DATA_DIR;
     state.rng.Seed(7);
     ScriptedFrontend frontend;
     frontend.texts = {std::string("Ann"), std::string("Acme")};
     ASSERT_TRUE(InitGame(state, frontend));
-    const CareerIdentity career = state.career;
+    const CareerIdentity career = state.session.career;
     ASSERT_TRUE(IsCareerId(career.id));
     while (!(state.curDate.Year == 1980 && state.curDate.Month == 12 && state.curDate.Week == 4))
       ASSERT_EQ(EndOfTurn(state, frontend), TurnResult::kContinue);
@@ -354,8 +354,8 @@ TEST(HallOfFameCareer, ACareerLoadedBackAWeekAndPlayedAgainKeepsOnePlace) {
     // Loaded back a week, and played on with a little more cash the second time.
     frontend.confirms = {true};
     ASSERT_TRUE(AskAndLoad(state, frontend));
-    EXPECT_EQ(state.career.id == career.id, careerFile);
-    EXPECT_EQ(state.career.matchByName, !careerFile);
+    EXPECT_EQ(state.session.career.id == career.id, careerFile);
+    EXPECT_EQ(state.session.career.matchByName, !careerFile);
     state.CurCash += 1000;
     ASSERT_EQ(EndOfTurn(state, frontend), TurnResult::kContinue);
     EXPECT_GT(state.CurCash, first);

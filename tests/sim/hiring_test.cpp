@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
+#include "tests/support/builders.h"
 
 namespace kbx {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(Hiring, CashEqualToTheFeeIsEnoughAndOneLessIsNot) {
     if (c.expected == HireResult::kHired) {
       EXPECT_EQ(state.CurCash, 0);
       ASSERT_EQ(StaffOf(state, c.kind).size(), 1u);
-      const StaffMember member = DecodeStaff(StaffOf(state, c.kind)[0]);
+      const StaffMember& member = StaffOf(state, c.kind)[0];
       EXPECT_EQ(member.Name, candidate.Name);
       EXPECT_EQ(member.Pay, candidate.Pay);
       EXPECT_EQ(member.Skill, candidate.Skill);
@@ -152,7 +152,7 @@ TEST_F(Hiring, HiresAppendInOrderAndRowsShowTheMark) {
   state.CurCash = 100000;
   ASSERT_EQ(HireCandidate(state, StaffKind::kProgrammer, 5), HireResult::kHired);
   ASSERT_EQ(HireCandidate(state, StaffKind::kProgrammer, 1), HireResult::kHired);
-  EXPECT_EQ(state.Programmers,
+  EXPECT_EQ(test::StaffLines(state.Programmers),
             (std::vector<std::string>{"Prg Person5/50/0/55", "Prg Person1/10/0/51"}));
   EXPECT_EQ(CandidateRows(state, StaffKind::kProgrammer),
             (std::vector<std::string>{"*Prg Person1", "Prg Person2", "Prg Person3", "Prg Person4",
@@ -164,7 +164,7 @@ TEST_F(Hiring, ANameWithASlashKeepsTheStaffTextWhole) {
   state.CurCash = 1000;
   state.QACandidates[1].Name = "A/B";
   ASSERT_EQ(HireCandidate(state, StaffKind::kTester, 1), HireResult::kHired);
-  const StaffMember member = DecodeStaff(state.Testers[0]);
+  const StaffMember member = state.Testers[0];
   EXPECT_EQ(member.Pay, 10);
   EXPECT_EQ(member.Project, 0);
   EXPECT_EQ(member.Skill, 51);

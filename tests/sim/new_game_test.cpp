@@ -67,7 +67,7 @@ TEST(NewGame, MagazineTitleIsTheTextSectionsOrTheGamesOwn) {
     TempFolder dir;
     dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Publisher1=Pub One", c.line, ""});
     GameState state;
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     EXPECT_EQ(MagazineTitle(state), c.title);
     EXPECT_EQ(MagazineHeader(state, CurDate{3, 1981, 2}), c.title + "\r\nMarch-1981\r\n");
   }
@@ -75,7 +75,7 @@ TEST(NewGame, MagazineTitleIsTheTextSectionsOrTheGamesOwn) {
 
 TEST(NewGame, ShippedSettingsNameTheMagazine) {
   GameState state;
-  state.folder = KBX_DATA_DIR;
+  state.session.folder = KBX_DATA_DIR;
   const std::string text = ReadValue(IniPath(state), "<LOAD>", "Text");
   EXPECT_FALSE(ReadValue(IniPath(state), text, "Magazine").empty());
   EXPECT_EQ(MagazineTitle(state), kDefaultMagazineTitle);
@@ -85,7 +85,7 @@ TEST(NewGame, InitGameSetsUpACompleteGame) {
   TempFolder dir;
   WriteSmallGame(dir);
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.rng.Seed(7);
   ScriptedFrontend ui;
   InitGame(state, ui);
@@ -123,7 +123,7 @@ TEST(NewGame, TypedNamesAreKeptOnOneLine) {
   TempFolder dir;
   WriteSmallGame(dir);
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   ScriptedFrontend ui;
   ui.texts = {std::string("Ann\r\nLee"), std::string("Acme")};
   InitGame(state, ui);
@@ -163,7 +163,7 @@ TEST(NewGame, AddPrgDrawsCandidatesInRange) {
   TempFolder dir;
   WriteSmallGame(dir);
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   state.tuning.PrgAPay = 10;
@@ -210,7 +210,7 @@ TEST(Names, RandomPersonNameComesFromTheNameFiles) {
   TempFolder dir;
   WriteSmallGame(dir);
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.CountryFile = "countries.ini";
   state.NameFile = "names.ini";
   std::set<std::string> seen;

@@ -82,10 +82,10 @@ TEST(Outlook, RunwayWeighsTheWeeksCostsAgainstTheLastFourWeeksSales) {
       HistoryWeek week;
       week.date = date;
       week.budget.SalesIncome.Week = s;
-      state.history.weeks.push_back(week);
+      state.session.history.weeks.push_back(week);
       date = NextWeek(date);
     }
-    if (!c.sales.empty()) state.curDate = state.history.weeks.back().date;
+    if (!c.sales.empty()) state.curDate = state.session.history.weeks.back().date;
     const CashRunway runway = EstimateRunway(state);
     EXPECT_EQ(runway.weeklyCosts, WeeklyWages(state) + RunningCosts(state));
     EXPECT_EQ(runway.weeklyCosts, 700);
@@ -250,8 +250,8 @@ TEST(DevelopmentStep, RecordsWhatEachMemberDidToHisProject) {
   const GameState before = state;
   DevelopmentStep(state);
 
-  ASSERT_TRUE(state.lastWeekWork.has_value());
-  const LastWeekWork& work = *state.lastWeekWork;
+  ASSERT_TRUE(state.session.lastWeekWork.has_value());
+  const LastWeekWork& work = *state.session.lastWeekWork;
   EXPECT_TRUE(SameDate(work.week, state.curDate));
   ASSERT_EQ(work.programmers.size(), 3u);
   ASSERT_EQ(work.designers.size(), 1u);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
 #include "sim/development.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"
@@ -77,7 +76,7 @@ TEST(ProjectDates, TheTestingTheHelpRecommends) {
   EXPECT_EQ(dates.release->weeks, 2 + 6 + 1);
 
   // With the tester busy, nobody removes them; with no bugs, no testing is needed.
-  ReplaceStaff(state.Testers, 1, StaffMember{"T", 80, 10, 2});
+  state.Testers[0] = StaffMember{.Name = "T", .Skill = 80, .Pay = 10, .Project = 2};
   plan = PlanTesting(state, state.Projects[1], tank);
   EXPECT_FALSE(plan.weeks.has_value());
   EXPECT_DOUBLE_EQ(plan.bugsLeft, 21);

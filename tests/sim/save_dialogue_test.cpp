@@ -38,8 +38,8 @@ class SaveDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::copy_file(std::filesystem::path(KBX_DATA_DIR) / "kbx.ini", dir / "kbx.ini");
-    state.folder = dir.path();
-    state.dataFolder = KBX_DATA_DIR;
+    state.session.folder = dir.path();
+    state.session.dataFolder = KBX_DATA_DIR;
     state.rng.Seed(5);
     ScriptedFrontend names;
     names.texts = {std::string("Anna"), std::string("Acme")};
@@ -71,7 +71,7 @@ TEST_F(SaveDialogueTest, OkSavesTheGameAndItsHistoryUnderTheWaitBox) {
   const std::optional<CareerIdentity> career =
       ReadCareerText(dir.Read(CareerPath(save).filename().string()), SavedGameText(state));
   ASSERT_TRUE(career);
-  EXPECT_EQ(career->id, state.career.id);
+  EXPECT_EQ(career->id, state.session.career.id);
 }
 
 TEST_F(SaveDialogueTest, AFailedSaveSaysWhyOnceTheWaitBoxIsGone) {

@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
-
 namespace kbx {
 namespace {
 
-void Hire(std::vector<std::string>& staff, const std::string& name, int16_t project) {
-  staff.push_back(EncodeStaff(StaffMember{name, 50, 10, project}));
+void Hire(std::vector<StaffMember>& staff, const std::string& name, int16_t project) {
+  staff.push_back(StaffMember{.Name = name, .Skill = 50, .Pay = 10, .Project = project});
 }
 
-std::vector<int16_t> ProjectsOf(const std::vector<std::string>& staff) {
+std::vector<int16_t> ProjectsOf(const std::vector<StaffMember>& staff) {
   std::vector<int16_t> projects;
-  for (const std::string& text : staff) projects.push_back(DecodeStaff(text).Project);
+  for (const StaffMember& member : staff) projects.push_back(member.Project);
   return projects;
 }
 
@@ -67,13 +65,13 @@ TEST(ApplyStaffSelection, ChosenStaffJoinTheProject) {
     for (int i = 1; i <= 7; ++i)
       AddProject(state, "P" + std::to_string(i), c.mode == 3 ? kStageTesting : kStageDeveloping);
     EXPECT_EQ(ApplyStaffSelection(state, c.mode, 7, c.rows), "");
-    const std::vector<std::string>& staff = c.mode == 1   ? state.Programmers
+    const std::vector<StaffMember>& staff = c.mode == 1   ? state.Programmers
                                             : c.mode == 2 ? state.Designers
                                                           : state.Testers;
     EXPECT_EQ(ProjectsOf(staff), c.projects) << "mode " << c.mode;
     // Members keep their places in the collection.
-    EXPECT_EQ(DecodeStaff(staff[0]).Name, "Ann");
-    EXPECT_EQ(DecodeStaff(staff[2]).Name, "Cy");
+    EXPECT_EQ(staff[0].Name, "Ann");
+    EXPECT_EQ(staff[2].Name, "Cy");
   }
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/staff.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
@@ -25,7 +24,7 @@ TEST(ShippedGame, ProjectReachesTheMarketAndTheYearsGoBy) {
   ASSERT_TRUE(WriteValue(folder / "kbx.ini", "<LOAD>", "HOFYear", "1981"));
 
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   state.rng.Seed(2024);
   test::ScriptedFrontend frontend;
   InitGame(state, frontend);
@@ -36,12 +35,14 @@ TEST(ShippedGame, ProjectReachesTheMarketAndTheYearsGoBy) {
       test::ProjectBuilder("Gem").Needed(400, 300).Quality(40).Tech(50).Genres(1, 0, 0));
   for (int i = 1; i <= 2; ++i) {
     const Candidate& c = state.PrgCandidates[i];
-    state.Programmers.push_back(EncodeStaff({c.Name, c.Skill, c.Pay, 1}));
+    state.Programmers.push_back(
+        StaffMember{.Name = c.Name, .Skill = c.Skill, .Pay = c.Pay, .Project = 1});
   }
-  state.Designers.push_back(EncodeStaff(
-      {state.DesCandidates[1].Name, state.DesCandidates[1].Skill, state.DesCandidates[1].Pay, 1}));
-  state.Testers.push_back(EncodeStaff(
-      {state.QACandidates[1].Name, state.QACandidates[1].Skill, state.QACandidates[1].Pay, 0}));
+  const Candidate& d = state.DesCandidates[1];
+  state.Designers.push_back(
+      StaffMember{.Name = d.Name, .Skill = d.Skill, .Pay = d.Pay, .Project = 1});
+  const Candidate& t = state.QACandidates[1];
+  state.Testers.push_back(StaffMember{.Name = t.Name, .Skill = t.Skill, .Pay = t.Pay});
 
   // The player shows every ready game, accepts every offer, tests for two weeks with the
   // first tester.

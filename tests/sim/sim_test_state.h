@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/staff.h"
 #include "tests/support/builders.h"
 
 namespace kbx::test {
@@ -40,9 +39,9 @@ inline GameState SimState(uint64_t seed = 1) {
   return state;
 }
 
-inline void Hire(std::vector<std::string>& staff, const std::string& name, int16_t pay,
+inline void Hire(std::vector<StaffMember>& staff, const std::string& name, int16_t pay,
                  int16_t skill = 50, int16_t project = 0) {
-  staff.push_back(EncodeStaff(StaffMember{name, skill, pay, project}));
+  staff.push_back(StaffMember{.Name = name, .Skill = skill, .Pay = pay, .Project = project});
 }
 
 inline int16_t AddProject(GameState& state, const std::string& name, int16_t stage,
@@ -51,15 +50,15 @@ inline int16_t AddProject(GameState& state, const std::string& name, int16_t sta
   return state.ProjCount();
 }
 
-inline std::vector<int16_t> ProjectsOf(const std::vector<std::string>& staff) {
+inline std::vector<int16_t> ProjectsOf(const std::vector<StaffMember>& staff) {
   std::vector<int16_t> projects;
-  for (const std::string& text : staff) projects.push_back(DecodeStaff(text).Project);
+  for (const StaffMember& member : staff) projects.push_back(member.Project);
   return projects;
 }
 
-inline std::vector<std::string> NamesOf(const std::vector<std::string>& staff) {
+inline std::vector<std::string> NamesOf(const std::vector<StaffMember>& staff) {
   std::vector<std::string> names;
-  for (const std::string& text : staff) names.push_back(DecodeStaff(text).Name);
+  for (const StaffMember& member : staff) names.push_back(member.Name);
   return names;
 }
 

@@ -68,7 +68,7 @@ TEST(Turn, FirstTurnShowsTheSecondWeekAndTheCash) {
   EXPECT_EQ(frontend.date, "8-January-1980");
   EXPECT_EQ(frontend.cash, "12500$");
   EXPECT_EQ(frontend.waits, 1);
-  EXPECT_FALSE(state.turnRunning);
+  EXPECT_FALSE(state.session.turnRunning);
 }
 
 TEST(Turn, MagazineIsShownOnlyInTheFourthWeek) {
@@ -159,7 +159,7 @@ TEST(RunningCosts, BankruptcyOnlyWhenTheCashFallsShort) {
     state.CurCash = c.cash;
     ScriptedFrontend frontend;
     EXPECT_EQ(EndOfTurn(state, frontend), c.result);
-    EXPECT_FALSE(state.turnRunning);
+    EXPECT_FALSE(state.session.turnRunning);
     if (c.result == TurnResult::kContinue) {
       EXPECT_EQ(state.CurCash, 0);
       EXPECT_EQ(state.Budget.OtherLosses.Week, -130);
@@ -201,7 +201,7 @@ TEST(Turn, TechnologyCeilingStopsAtTheEdge) {
 
 TEST(Turn, NeverStartsInsideARunningTurn) {
   GameState state = SimState();
-  state.turnRunning = true;
+  state.session.turnRunning = true;
   ScriptedFrontend frontend;
   EXPECT_EQ(EndOfTurn(state, frontend), TurnResult::kNotStarted);
   EXPECT_EQ(state.curDate.Week, 1);
@@ -212,13 +212,13 @@ TEST(Turn, NeverStartsInsideARunningTurn) {
     std::vector<TurnResult> inner;
     void Repaint() override { inner.push_back(EndOfTurn(*state, *this)); }
   } reentrant;
-  state.turnRunning = false;
+  state.session.turnRunning = false;
   reentrant.state = &state;
   EXPECT_EQ(EndOfTurn(state, reentrant), TurnResult::kContinue);
   EXPECT_EQ(reentrant.inner,
             (std::vector<TurnResult>{TurnResult::kNotStarted, TurnResult::kNotStarted}));
   EXPECT_EQ(state.curDate.Week, 2);
-  EXPECT_FALSE(state.turnRunning);
+  EXPECT_FALSE(state.session.turnRunning);
 }
 
 TEST(Turn, HallOfFameInTheFirstWeekOfItsYear) {
@@ -231,7 +231,7 @@ TEST(Turn, HallOfFameInTheFirstWeekOfItsYear) {
     folder.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", "HOFYear=1981", "<NORMAL>",
                                   "HOF1N=Old/Firm", "HOF1M=5"});
     GameState state = SimState();
-    state.folder = folder.path();
+    state.session.folder = folder.path();
     state.curDate = c.before;
     state.CurCash = 10;
     ScriptedFrontend frontend;
@@ -245,7 +245,7 @@ TEST(Turn, WindowsOpenInTheOrderOfTheSteps) {
   test::TempFolder folder;
   folder.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", "HOFYear=1981", "<NORMAL>"});
   GameState state = SimState();
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   state.curDate = CurDate{12, 1980, 4};
   state.Expos[2].Month = 1;
   state.Expos[2].Week = 1;

@@ -3,11 +3,19 @@
 //
 //   state.Games.push_back(GameBuilder("Alpha").Publisher(4).Genres(0.9f, 0.05f, 0.05f));
 //   state.Projects.push_back(ProjectBuilder("Gem").Needed(400, 300).Stage(kStageReady));
+//
+// Employees are written in the short form "Name/Pay/Project/Skill":
+//
+//   state.Programmers = StaffList({"Ann/10/0/50", "Bob/10/1/60"});
+//   EXPECT_EQ(StaffLines(state.Programmers), (std::vector<std::string>{"Ann/10/0/50"}));
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -88,5 +96,33 @@ class ProjectBuilder {
   }
   Project project_;
 };
+
+// An employee from "Name/Pay/Project/Skill" (a well-formed fixture: three whole numbers).
+inline StaffMember StaffFrom(std::string_view line) {
+  StaffMember member;
+  const size_t a = line.find('/');
+  const size_t b = line.find('/', a + 1);
+  const size_t c = line.find('/', b + 1);
+  member.Name = std::string(line.substr(0, a));
+  member.Pay = static_cast<int16_t>(std::stoi(std::string(line.substr(a + 1, b - a - 1))));
+  member.Project = static_cast<int16_t>(std::stoi(std::string(line.substr(b + 1, c - b - 1))));
+  member.Skill = static_cast<int16_t>(std::stoi(std::string(line.substr(c + 1))));
+  return member;
+}
+
+inline std::vector<StaffMember> StaffList(std::initializer_list<std::string_view> lines) {
+  std::vector<StaffMember> staff;
+  for (std::string_view line : lines) staff.push_back(StaffFrom(line));
+  return staff;
+}
+
+// A collection in the short form, for comparing it with a list of such lines.
+inline std::vector<std::string> StaffLines(const std::vector<StaffMember>& staff) {
+  std::vector<std::string> lines;
+  for (const StaffMember& m : staff)
+    lines.push_back(m.Name + "/" + std::to_string(m.Pay) + "/" + std::to_string(m.Project) + "/" +
+                    std::to_string(m.Skill));
+  return lines;
+}
 
 }  // namespace kbx::test

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/staff.h"
-
 namespace kbx::test {
 
 namespace {
@@ -63,14 +61,14 @@ void CheckBudget(const BudgetTable& b, Report& report) {
                  "a spending row is positive or its periods do not nest");
 }
 
-void CheckStaff(const GameState& s, const std::vector<std::string>& staff, const char* role,
+void CheckStaff(const GameState& s, const std::vector<StaffMember>& staff, const char* role,
                 Report& report) {
   for (size_t k = 0; k < staff.size(); ++k) {
     const std::string who = std::string(role) + " " + std::to_string(k + 1);
-    report.OneLine(staff[k], who);
-    report.Check(std::count(staff[k].begin(), staff[k].end(), '/') == 3,
-                 who + " is not name/pay/project/skill: " + staff[k]);
-    const StaffMember m = DecodeStaff(staff[k]);
+    const StaffMember& m = staff[k];
+    report.OneLine(m.Name, who);
+    report.Check(!m.Name.empty() && m.Name.find('/') == std::string::npos,
+                 who + " has no name a save can hold: " + m.Name);
     report.InRange(m.Skill, 1, 100, who + " skill");
     report.InRange(m.Pay, 0, kMax16, who + " pay");
     report.InRange(m.Project, 0, s.ProjCount(), who + " project");

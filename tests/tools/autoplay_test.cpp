@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 
-#include "core/staff.h"
 #include "files/history_file.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
@@ -27,9 +26,9 @@ void CopyShippedData(const TempFolder& dir) {
 // A fresh game in `folder` on `skill`, its chance drawn from `seed`.
 void PrepareGame(GameState& state, const std::filesystem::path& folder, uint64_t seed,
                  const char* skill) {
-  state.folder = folder;
+  state.session.folder = folder;
   state.rng.Seed(seed);
-  state.skillOverride = skill;
+  state.session.skillOverride = skill;
 }
 
 void ExpectFieldsInRange(const GameState& state) {
@@ -68,8 +67,7 @@ void ExpectFieldsInRange(const GameState& state) {
   }
   // Staff on a released project are free again.
   for (const auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
-    for (const std::string& text : *staff) {
-      const StaffMember member = DecodeStaff(text);
+    for (const StaffMember& member : *staff) {
       ASSERT_GE(member.Project, 0);
       ASSERT_LE(member.Project, state.ProjCount());
       if (member.Project != 0) {
@@ -173,8 +171,8 @@ TEST(Autoplay, GreedyMovesTeamsOffGamesWaitingForAPublisher) {
     strategy->PlayWeek(state);
     std::set<int16_t> worked;
     for (const auto* staff : {&state.Programmers, &state.Designers}) {
-      for (const std::string& text : *staff) {
-        const int16_t project = DecodeStaff(text).Project;
+      for (const StaffMember& member : *staff) {
+        const int16_t project = member.Project;
         if (project == 0) continue;
         ASSERT_NE(state.Projects[project].Stage, kStageReady) << "week " << week;
         worked.insert(project);

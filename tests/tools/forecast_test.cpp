@@ -32,10 +32,10 @@ class ForecastTest : public ::testing::Test {
 
   void Start(uint64_t seed, const char* skill) {
     state = std::make_unique<GameState>();
-    state->folder = dir_.path();
+    state->session.folder = dir_.path();
     state->rng.Seed(seed);
-    state->skillOverride = skill;
-    state->writeHallOfFame = false;
+    state->session.skillOverride = skill;
+    state->session.writeHallOfFame = false;
     strategy_ = autoplay::MakeStrategy("steady");
     player_ = std::make_unique<autoplay::AutoFrontend>(*state, *strategy_);
     InitGame(*state, *player_);

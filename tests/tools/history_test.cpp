@@ -37,11 +37,11 @@ struct PlayedGame {
 
   PlayedGame(const std::filesystem::path& folder, uint64_t seed, const char* skill,
              const char* strategyName, bool recordHistory) {
-    state->folder = folder;
+    state->session.folder = folder;
     state->rng.Seed(seed);
-    state->skillOverride = skill;
-    state->writeHallOfFame = false;
-    state->recordHistory = recordHistory;
+    state->session.skillOverride = skill;
+    state->session.writeHallOfFame = false;
+    state->session.recordHistory = recordHistory;
     strategy = autoplay::MakeStrategy(strategyName);
     frontend = std::make_unique<autoplay::AutoFrontend>(*state, *strategy);
     InitGame(*state, *frontend);
@@ -80,8 +80,8 @@ TEST(History, SeededGamesGiveTheSameSavedGameWithTheHistoryAsWithout) {
       ASSERT_EQ(SavedGameText(*with.state), SavedGameText(*without.state)) << "week " << week;
       if (!goesOn) break;
     }
-    EXPECT_TRUE(without.state->history.weeks.empty());
-    EXPECT_FALSE(with.state->history.weeks.empty());
+    EXPECT_TRUE(without.state->session.history.weeks.empty());
+    EXPECT_FALSE(with.state->session.history.weeks.empty());
     EXPECT_EQ(recorded.Read("kbx.sav"), plain.Read("kbx.sav"));
   }
 }
@@ -96,7 +96,7 @@ TEST(History, EveryWeekIsOneRowWhoseCashMovesByTheWeeksProfit) {
   ++played;  // the last turn counts too, bankrupt or not
   if (played > 3 * 48) played = 3 * 48;
   CloseWeek(*game.state);
-  const History& history = game.state->history;
+  const History& history = game.state->session.history;
   ASSERT_EQ(history.weeks.size(), static_cast<size_t>(played));
   // Before the first turn the cash only falls (hiring, a first project).
   EXPECT_LE(history.weeks[0].cash, startCash);
@@ -166,13 +166,13 @@ class HistoryFile : public ::testing::Test {
 };
 
 TEST_F(HistoryFile, ComesBackWholeWithTheSavedGame) {
-  ASSERT_GT(saved_->history.weeks.size(), 90u);
+  ASSERT_GT(saved_->session.history.weeks.size(), 90u);
   std::unique_ptr<GameState> running = RunningGame();
   std::string error;
   ASSERT_TRUE(LoadGame(*running, &error)) << error;
-  EXPECT_FALSE(running->history.unknownUntil);
+  EXPECT_FALSE(running->session.history.unknownUntil);
   EXPECT_EQ(HistoryText(*running), historyText_);
-  EXPECT_EQ(running->history.weeks.size(), saved_->history.weeks.size());
+  EXPECT_EQ(running->session.history.weeks.size(), saved_->session.history.weeks.size());
   // Saving the loaded game writes the same two files again.
   ASSERT_TRUE(SaveGame(*running));
   ASSERT_TRUE(SaveHistory(*running));
@@ -223,15 +223,15 @@ TEST_F(HistoryFile, ABadHistoryNeverStandsInTheWayOfTheLoad) {
     std::string error;
     ASSERT_TRUE(LoadGame(*running, &error)) << error;
     EXPECT_EQ(SavedGameText(*running), savedText_);
-    EXPECT_TRUE(running->history.weeks.empty());
-    ASSERT_TRUE(running->history.unknownUntil);
-    EXPECT_TRUE(SameDate(*running->history.unknownUntil, saved_->curDate));
+    EXPECT_TRUE(running->session.history.weeks.empty());
+    ASSERT_TRUE(running->session.history.unknownUntil);
+    EXPECT_TRUE(SameDate(*running->session.history.unknownUntil, saved_->curDate));
   }
   // A missing file is the same.
   std::filesystem::remove(dir_ / "kbx.sav.history");
   std::unique_ptr<GameState> running = RunningGame();
   ASSERT_TRUE(LoadGame(*running));
-  EXPECT_TRUE(running->history.unknownUntil);
+  EXPECT_TRUE(running->session.history.unknownUntil);
 }
 
 // The history as the first format wrote it: without the line that binds it to its saved game.
@@ -276,13 +276,13 @@ TEST_F(HistoryFile, IsTakenOnlyWithTheSavedGameItWasWrittenWith) {
     ASSERT_TRUE(LoadGame(*running, &error)) << error;
     EXPECT_EQ(SavedGameText(*running), otherText);
     if (c.taken) {
-      EXPECT_FALSE(running->history.unknownUntil);
-      EXPECT_EQ(running->history.weeks.size(), other.state->history.weeks.size());
+      EXPECT_FALSE(running->session.history.unknownUntil);
+      EXPECT_EQ(running->session.history.weeks.size(), other.state->session.history.weeks.size());
     } else {
       // As without a history: the statistics say the weeks before are not known.
-      EXPECT_TRUE(running->history.weeks.empty());
-      ASSERT_TRUE(running->history.unknownUntil);
-      EXPECT_TRUE(SameDate(*running->history.unknownUntil, saved_->curDate));
+      EXPECT_TRUE(running->session.history.weeks.empty());
+      ASSERT_TRUE(running->session.history.unknownUntil);
+      EXPECT_TRUE(SameDate(*running->session.history.unknownUntil, saved_->curDate));
     }
   }
   // The first career's save comes back, and with it its own history in either format.
@@ -291,7 +291,7 @@ TEST_F(HistoryFile, IsTakenOnlyWithTheSavedGameItWasWrittenWith) {
     dir_.WriteRaw("kbx.sav.history", history);
     std::unique_ptr<GameState> running = RunningGame();
     ASSERT_TRUE(LoadGame(*running));
-    EXPECT_EQ(running->history.weeks.size(), saved_->history.weeks.size());
+    EXPECT_EQ(running->session.history.weeks.size(), saved_->session.history.weeks.size());
   }
 }
 
@@ -319,7 +319,7 @@ TEST_F(HistoryFile, GoesBesideTheSaveAsThePlayerNamedIt) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere/kbx.sav.history"));
   std::unique_ptr<GameState> running = RunningGame();
   ASSERT_TRUE(LoadGame(*running, &error)) << error;
-  EXPECT_FALSE(running->history.unknownUntil);
+  EXPECT_FALSE(running->session.history.unknownUntil);
   EXPECT_EQ(HistoryText(*running), historyText_);
 }
 
@@ -333,10 +333,10 @@ TEST_F(HistoryFile, AGameLoadedWithoutItsHistoryKeepsCountingFromTheLoadedWeek) 
   // The history file says which weeks are not known, and reads back as it was.
   std::unique_ptr<GameState> running = RunningGame();
   ASSERT_TRUE(LoadGame(*running));
-  ASSERT_TRUE(running->history.unknownUntil);
-  EXPECT_TRUE(SameDate(*running->history.unknownUntil, saved_->curDate));
-  ASSERT_EQ(running->history.weeks.size(), 3u);
-  EXPECT_TRUE(SameDate(running->history.weeks[0].date, NextWeek(saved_->curDate)));
+  ASSERT_TRUE(running->session.history.unknownUntil);
+  EXPECT_TRUE(SameDate(*running->session.history.unknownUntil, saved_->curDate));
+  ASSERT_EQ(running->session.history.weeks.size(), 3u);
+  EXPECT_TRUE(SameDate(running->session.history.weeks[0].date, NextWeek(saved_->curDate)));
   EXPECT_EQ(HistoryText(*running), HistoryText(*game.state));
 }
 
@@ -346,7 +346,7 @@ TEST_F(HistoryFile, ARefusedLoadLeavesTheRunningHistoryAlone) {
   const std::string before = HistoryText(*running);
   EXPECT_FALSE(LoadGame(*running));
   EXPECT_EQ(HistoryText(*running), before);
-  EXPECT_EQ(running->history.weeks.size(), 6u);
+  EXPECT_EQ(running->session.history.weeks.size(), 6u);
 }
 
 TEST_F(HistoryFile, AHistoryThatCannotBeWrittenLeavesTheSaveAsItIs) {

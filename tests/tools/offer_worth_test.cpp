@@ -58,9 +58,9 @@ struct Tally {
 void PlayAndTally(const std::filesystem::path& folder, const char* strategyName, uint64_t seed,
                   int years, Tally& tally) {
   GameState state;
-  state.folder = folder;
+  state.session.folder = folder;
   state.rng.Seed(seed);
-  state.skillOverride = "<NORMAL>";
+  state.session.skillOverride = "<NORMAL>";
   auto strategy = autoplay::MakeStrategy(strategyName);
   WorthProbe probe(state, *strategy);
   ASSERT_TRUE(InitGame(state, probe));

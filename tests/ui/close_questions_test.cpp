@@ -14,6 +14,7 @@
 #include <string>
 
 #include "files/sectioned_file.h"
+#include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/close_question_answer.h"
 #include "ui/qt_frontend.h"
@@ -46,7 +47,7 @@ class OnEveryWindow {
 
 class CloseQuestionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { state.folder = dir.path(); }
+  void SetUp() override { state.session.folder = dir.path(); }
   test::TempFolder dir;
   GameState state;
 };
@@ -87,7 +88,8 @@ TEST_F(CloseQuestionsTest, ListsAskBeforeClosingChoosesNobody) {
 // same question; a tester list whose choice holds no free tester asks whether to go untested.
 // No returns to the list; a choice that counts is taken without a question.
 TEST_F(CloseQuestionsTest, OkThatLosesAsksAsClosingDoes) {
-  state.Testers = {"Ann/10/2/50", "Bob/10/0/60", "Cy/10/1/70"};  // Bob alone is free
+  state.Testers =
+      test::StaffList({"Ann/10/2/50", "Bob/10/0/60", "Cy/10/1/70"});  // Bob alone is free
   const struct {
     Ask kind;
     std::vector<int> first;  // chosen at the first OK
@@ -130,7 +132,7 @@ TEST_F(CloseQuestionsTest, OkThatLosesAsksAsClosingDoes) {
 // A member freed from the project when its team list opened is marked in his note, where the
 // mark has room; his row keeps his name.
 TEST_F(CloseQuestionsTest, TheFormerTeamIsMarkedInTheReopenedList) {
-  state.Programmers = {"Ann/10/0/50", "Bob/10/0/60"};
+  state.Programmers = test::StaffList({"Ann/10/0/50", "Bob/10/0/60"});
   ui::QtFrontend frontend(state);
   QStringList names;
   QStringList notes;

@@ -21,7 +21,7 @@ class DisclaimerFormTest : public ::testing::Test {
   void SetUp() override {
     folder_.WriteLines("kbx.ini", {"<LOAD>", "ShowDisclaimer=True", "Skill=<EASY>", ""});
     original_ = folder_.Read("kbx.ini");
-    state_.folder = folder_.path();
+    state_.session.folder = folder_.path();
   }
 
   static QPushButton* Button(const QWidget& form, const char* name) {

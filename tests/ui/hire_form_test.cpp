@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "sim/selection.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/picture_button.h"
@@ -22,7 +23,7 @@ namespace {
 class HireFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.session.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.CurCash = 1000;
     Candidate* pools[] = {state.PrgCandidates, state.DesCandidates, state.QACandidates};
     const char* prefixes[] = {"Prg", "Des", "QA"};
@@ -89,7 +90,7 @@ TEST_F(HireFormTest, ChoosingAndHiringThroughThePictures) {
   EXPECT_EQ(terms->text(), "600+40/wk");
 
   QTest::mouseClick(image1, Qt::LeftButton);
-  ASSERT_EQ(state.Programmers, std::vector<std::string>{"Prg2/40/0/50"});
+  ASSERT_EQ(test::StaffLines(state.Programmers), std::vector<std::string>{"Prg2/40/0/50"});
   EXPECT_EQ(state.CurCash, 400);
   EXPECT_EQ(list1->item(1)->text(), "*Prg2");
   EXPECT_TRUE(list1->selectedItems().isEmpty());

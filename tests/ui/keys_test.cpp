@@ -84,7 +84,7 @@ class KeysTest : public ::testing::Test {
   // A new game from the shipped data, with `frontend` asking the questions.
   void Start(Frontend& frontend) {
     std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     state.rng.Seed(17);
     form = std::make_unique<ui::MainForm>(state, frontend);
     form->StartNewGame();

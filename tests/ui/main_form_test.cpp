@@ -19,10 +19,10 @@
 #include <memory>
 
 #include "core/numbers.h"
-#include "core/staff.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/magazine_form.h"
@@ -132,7 +132,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   void Start(int techCash = 100) {
     WriteSmallGame(dir, techCash);
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     state.rng.Seed(11);
     ui.texts = {std::string("Anna"), std::string("Acme")};
     form = std::make_unique<ui::MainForm>(state, ui);
@@ -444,7 +444,7 @@ TEST_F(MainFormTest, TheStripShowsWhatIsComingAndItsButtonsOpenTheTools) {
     member.Name = "Ann Lee";
     member.Pay = 10;
     member.Skill = 50;
-    state.Programmers.push_back(EncodeStaff(member));
+    state.Programmers.push_back(member);
     w->close();
   });
   QTest::keyClick(form.get(), Qt::Key_H);
@@ -537,7 +537,7 @@ TEST_F(QtFrontendTest, BetaTestingPanelFollowsTheWeeksTyped) {
   p.Stage = kStageTesting;
   p.Bugs = 20;
   state.Projects.push_back(p);
-  state.Testers = {"Tess/10/0/50"};
+  state.Testers = test::StaffList({"Tess/10/0/50"});
   const std::string prompt = "Developing of Maze finished. Enter duration of beta-testing.";
   QString label, atZero, atThree;
   ModalWatcher typed([&](QWidget* window) {
@@ -560,7 +560,7 @@ TEST_F(QtFrontendTest, BetaTestingPanelFollowsTheWeeksTyped) {
 TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {
   TempFolder dir;  // the magazine's title comes from kbx.ini
   dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Magazine=Tinker Weekly", ""});
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   QString caption, text;
   ModalWatcher watcher([&](QWidget* window) {
     caption = window->windowTitle();
@@ -616,7 +616,7 @@ TEST(SkillForm, ButtonsDecideTheSkillAndWhetherTheGameGoesOn) {
     TempFolder dir;
     dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", ""});
     GameState state;
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     ScriptedFrontend front;
     ui::SkillForm form(state, front);
     EXPECT_EQ(form.windowTitle(), "Select Skill Level");
@@ -632,7 +632,7 @@ TEST(SkillForm, AFailedWriteWarnsAndTheGameGoesOn) {
   TempFolder dir;
   std::filesystem::create_directory(dir / "kbx.ini");  // cannot be replaced by a file
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   ScriptedFrontend front;
   ui::SkillForm form(state, front);
   form.findChild<QRadioButton*>("Option2")->setChecked(true);
@@ -648,7 +648,7 @@ TEST(ShippedGame, StartsAndPlaysAFewWeeks) {
   std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
   ASSERT_TRUE(std::filesystem::exists(dir / "kbx.ini"));
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.rng.Seed(1980);
   ScriptedFrontend ui;
   ui.texts = {std::string("Anna"), std::string("Acme")};

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/staff.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/picture_button.h"
@@ -18,7 +18,7 @@ namespace {
 class NewProjFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.session.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.rng.Seed(7);
     state.tuning.BasePoints = 1000;
     state.tuning.ActionBalance = 0.75f;
@@ -30,8 +30,8 @@ class NewProjFormTest : public ::testing::Test {
     state.MaxTech = 100;
     state.CurTech = 20;  // the technology box starts at 20
     state.CurCash = 10000;
-    state.Programmers = {"Ann/10/0/50", "Bob/10/0/60"};
-    state.Designers = {"Eve/10/0/50"};
+    state.Programmers = test::StaffList({"Ann/10/0/50", "Bob/10/0/60"});
+    state.Designers = test::StaffList({"Eve/10/0/50"});
   }
 
   void Open() {
@@ -151,8 +151,9 @@ TEST_F(NewProjFormTest, OkCreatesTheProjectAndChoosesItsTeams) {
   ASSERT_EQ(frontend.askedRows.size(), 2u);
   EXPECT_EQ(frontend.askedRows[0].caption, "Choose programmers...");
   EXPECT_EQ(frontend.askedRows[1].caption, "Choose designers...");
-  EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann/10/0/50", "Bob/10/1/60"}));
-  EXPECT_EQ(state.Designers, (std::vector<std::string>{"Eve/10/1/50"}));
+  EXPECT_EQ(test::StaffLines(state.Programmers),
+            (std::vector<std::string>{"Ann/10/0/50", "Bob/10/1/60"}));
+  EXPECT_EQ(test::StaffLines(state.Designers), (std::vector<std::string>{"Eve/10/1/50"}));
 }
 
 TEST_F(NewProjFormTest, OkRefusesATechLevelBelowTheFirmsOwn) {

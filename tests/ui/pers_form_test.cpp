@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "core/staff.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/picture_button.h"
@@ -17,13 +17,13 @@ namespace {
 class PersFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();
+    state.session.folder = folder.path();
     state.Projects.resize(3);
     state.Projects[1].Name = "Space Lords";
     state.Projects[2].Name = "Bug Hunt";
     state.Projects[2].Stage = kStageTesting;
-    state.Programmers = {"Ann Lee/57/0/83", "Bob Roe/60/2/40", "Cy Dee/45/1/70"};
-    state.Designers = {"Di Vo/50/1/60"};
+    state.Programmers = test::StaffList({"Ann Lee/57/0/83", "Bob Roe/60/2/40", "Cy Dee/45/1/70"});
+    state.Designers = test::StaffList({"Di Vo/50/1/60"});
     form = std::make_unique<ui::PersForm>(state, frontend);
     form->show();
     list = form->findChild<QListWidget*>("List1");
@@ -73,9 +73,9 @@ TEST_F(PersFormTest, EachRowShowsBesideItWhatThatMemberDidLastWeek) {
 
   // A week played: Bob worked on project 2, Cy on project 1; Ann was hired since.
   LastWeekWork work;
-  work.programmers = {{DecodeStaff("Bob Roe/60/2/40"), 48, 2, 0},
-                      {DecodeStaff("Cy Dee/45/1/70"), 31, 0, 0}};
-  state.lastWeekWork = work;
+  work.programmers = {{test::StaffFrom("Bob Roe/60/2/40"), 48, 2, 0},
+                      {test::StaffFrom("Cy Dee/45/1/70"), 31, 0, 0}};
+  state.session.lastWeekWork = work;
   auto fresh = std::make_unique<ui::PersForm>(state, frontend);
   const QStringList notes = Notes(*fresh);
   ASSERT_EQ(notes.size(), 3);
@@ -123,7 +123,8 @@ TEST_F(PersFormTest, FireRemovesTheChosenMemberAtOnce) {
   ClickRow(1);
   ASSERT_EQ(pay->text(), "60");
   Click(3);
-  EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann Lee/57/0/83", "Cy Dee/45/1/70"}));
+  EXPECT_EQ(test::StaffLines(state.Programmers),
+            (std::vector<std::string>{"Ann Lee/57/0/83", "Cy Dee/45/1/70"}));
   EXPECT_EQ(Rows(), (QStringList{"Ann Lee", "Cy Dee"}));
   EXPECT_EQ(pay->text(), "");
   EXPECT_EQ(project->text(), "");

@@ -25,7 +25,7 @@ TEST(PictureButton, ANamedPipeInAPicturesPlaceIsNeverWaitedOn) {
   ASSERT_EQ(mkfifo((folder / "agree.svg").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((folder / "disagree.png").c_str(), 0600), 0);
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   for (const auto& picture :
        {std::pair{"BPBAgree", "agree.svg"}, std::pair{"BPBDisagree", "disagree.png"}}) {
     // A lambda cannot take a structured binding with every compiler: named parts instead.
@@ -85,7 +85,7 @@ TEST(PictureButton, AnSvgReferringToAnotherFileShowsTheName) {
     folder.WriteRaw(c.file, c.contents);
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     GameState state;
-    state.folder = folder.path();
+    state.session.folder = folder.path();
     PictureButton button(nullptr, "Image1", "Agree", 0, 0, 600, 600);
     EXPECT_TRUE(test::ComesBackWithoutAWriter(folder / "pipe",
                                               [&] { button.LoadPicture(state, "BPBAgree"); }));
@@ -102,7 +102,7 @@ TEST(PictureButton, AHugePictureShowsTheName) {
   folder.WriteRaw("huge.png", "");
   std::filesystem::resize_file(folder / "huge.png", 3ull << 30);  // sparse: no room on the disk
   GameState state;
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   PictureButton button(nullptr, "Image1", "Ok", 0, 0, 600, 600);
   button.LoadPicture(state, "BStOK");
   EXPECT_FALSE(button.HasPicture());

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/staff.h"
 #include "sim/development.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "ui/new_proj_form.h"
@@ -23,7 +23,7 @@ namespace {
 class ProjFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.folder = folder.path();  // no kbx.ini: the pictures show their names
+    state.session.folder = folder.path();  // no kbx.ini: the pictures show their names
     state.MaxTech = 200;
     state.CurCash = 5000;
     state.tuning.BasePoints = 100;
@@ -32,7 +32,7 @@ class ProjFormTest : public ::testing::Test {
     AddProject("Released", kStageReleased, 0, 10);
     AddProject("Half", kStageContract, 50, 100);
     AddProject("Beta", kStageTesting, 100, 100);
-    state.Programmers = {"Ann/10/3/50", "Bob/10/0/60"};
+    state.Programmers = test::StaffList({"Ann/10/3/50", "Bob/10/0/60"});
     form = std::make_unique<ui::ProjForm>(state, frontend);
     form->show();
   }
@@ -133,7 +133,7 @@ TEST_F(ProjFormTest, TheBugsRowShowsTheProjectsBugs) {
             "Bugs: 0 so far; when development ends: cannot estimate (no programmer on it)");
   ClickRow(1);  // Beta, nobody testing
   EXPECT_EQ(Text("lblBugs"), "Bugs: 0 so far, no tester on it");
-  state.Programmers[1] = "Bob/10/2/60";
+  state.Programmers[1] = test::StaffFrom("Bob/10/2/60");
   ClickRow(0);
   EXPECT_EQ(Text("lblBugs").toStdString(), ProjectBugsLine(state, 2));
   EXPECT_TRUE(Text("lblBugs").contains("about")) << Text("lblBugs").toStdString();
@@ -144,7 +144,7 @@ TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
   EXPECT_EQ(Text("lblStad"), "Testing, release in 1 week");
   Click("Image1");
   EXPECT_TRUE(frontend.askedRows.empty());
-  EXPECT_EQ(state.Programmers[0], "Ann/10/3/50");
+  EXPECT_EQ(test::StaffLines(state.Programmers)[0], "Ann/10/3/50");
 
   ClickRow(0);
   frontend.choices = {{1}};
@@ -152,7 +152,8 @@ TEST_F(ProjFormTest, SelectPicturesChooseTheTeamButNotForAProjectInTesting) {
   ASSERT_EQ(frontend.askedRows.size(), 1u);
   EXPECT_EQ(frontend.askedRows[0].caption, "Choose programmers...");
   EXPECT_EQ(frontend.askedRows[0].rows, (std::vector<std::string>{"Ann (Occupied)", "Bob"}));
-  EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann/10/3/50", "Bob/10/2/60"}));
+  EXPECT_EQ(test::StaffLines(state.Programmers),
+            (std::vector<std::string>{"Ann/10/3/50", "Bob/10/2/60"}));
   Click("Image2");
   ASSERT_EQ(frontend.askedRows.size(), 2u);
   EXPECT_EQ(frontend.askedRows[1].caption, "Choose designers...");
@@ -171,7 +172,7 @@ TEST_F(ProjFormTest, TheDatesAreThoseOfItsTeam) {
   EXPECT_TRUE(Text("lblDates")
                   .startsWith("With its team: development ends about 8-January-1981 (in 1 week)"))
       << Text("lblDates").toStdString();
-  state.Testers = {"Tess/10/0/50"};
+  state.Testers = test::StaffList({"Tess/10/0/50"});
   ClickRow(1);
   ClickRow(0);
   EXPECT_FALSE(Text("lblDates").contains("No tester is free"));

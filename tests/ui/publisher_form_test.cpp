@@ -31,7 +31,7 @@ class PublisherFormTest : public ::testing::Test {
         "<rect width='10' height='10' fill='blue'/></svg>";
     folder_.WriteRaw("agree.svg", svg);
     folder_.WriteRaw("disagree.svg", svg);
-    state_.folder = folder_.path();
+    state_.session.folder = folder_.path();
     terms_.publisherName = "Blue Kettle";
     terms_.gameName = "Zorbak";
     terms_.advanceFee = 4321;
@@ -199,7 +199,7 @@ TEST_F(PublisherFormTest, HeldEscapeNeverAnswersTheQuestion) {
 }
 
 TEST_F(PublisherFormTest, MissingPicturesStillLeaveWorkingButtons) {
-  state_.folder = folder_ / "nowhere";
+  state_.session.folder = folder_ / "nowhere";
   PublisherForm form(state_, terms_);
   form.show();
   EXPECT_FALSE(form.findChild<PictureButton*>("Image1")->HasPicture());

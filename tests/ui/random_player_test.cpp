@@ -41,7 +41,6 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/staff.h"
 #include "files/saved_game.h"
 #include "sim/turn.h"
 #include "tests/support/game_invariants.h"
@@ -262,9 +261,9 @@ class RandomPlayer {
         return 0;
     const int16_t stage = state.Projects[project].Stage;
     if (stage == kStageTesting || stage == kStageReleased) return 0;
-    const auto works = [project](const std::vector<std::string>& staff) {
-      for (const std::string& member : staff)
-        if (DecodeStaff(member).Project == project) return true;
+    const auto works = [project](const std::vector<StaffMember>& staff) {
+      for (const StaffMember& member : staff)
+        if (member.Project == project) return true;
       return false;
     };
     if (!state.Programmers.empty() && !works(state.Programmers)) return 1;
@@ -373,7 +372,7 @@ class RandomPlayer {
     game_ = std::make_unique<Game>();
     ++games;
     GameState& state = game_->state;
-    state.folder = folder_;
+    state.session.folder = folder_;
     state.rng.Seed(seed_ + static_cast<uint64_t>(games));
     game_->window = std::make_unique<ui::MainForm>(state, game_->frontend);
     game_->frontend.SetMainWindow(game_->window.get());
@@ -653,8 +652,8 @@ class RandomPlayer {
     }
     if (onDisk != text) return Fault("the saved file is not the game's saved text");
     GameState loaded;
-    loaded.folder = state.folder;
-    loaded.dataFolder = state.dataFolder;
+    loaded.session.folder = state.session.folder;
+    loaded.session.dataFolder = state.session.dataFolder;
     if (!LoadGame(loaded, &error)) return Fault("the saved game did not load: " + error);
     if (SavedGameText(loaded) != text) return Fault("a loaded game saves differently");
   }

@@ -15,7 +15,7 @@ namespace {
 
 class SelectFormTest : public ::testing::Test {
  protected:
-  void SetUp() override { state.folder = folder.path(); }
+  void SetUp() override { state.session.folder = folder.path(); }
 
   void Open() {
     form = std::make_unique<ui::SelectForm>(

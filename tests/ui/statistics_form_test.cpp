@@ -81,10 +81,10 @@ class StatisticsFormTest : public ::testing::Test {
  protected:
   void Play(int weeks) {
     std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     state.rng.Seed(17);
-    state.skillOverride = "<EASY>";
-    state.writeHallOfFame = false;
+    state.session.skillOverride = "<EASY>";
+    state.session.writeHallOfFame = false;
     auto strategy = autoplay::MakeStrategy("steady");
     autoplay::AutoFrontend player(state, *strategy);
     InitGame(state, player);
@@ -108,7 +108,7 @@ int PointsIn(const QChart* chart) {
 
 TEST_F(StatisticsFormTest, EveryTabShowsTheHistory) {
   Play(6 * 48);
-  ASSERT_GT(state.history.weeks.size(), 200u);
+  ASSERT_GT(state.session.history.weeks.size(), 200u);
   ui::StatisticsForm form(state, ui);
   EXPECT_FALSE(form.findChild<QLabel*>("lblNote")->isVisibleTo(&form));
   for (int tab : {ui::StatisticsForm::kCashTab, ui::StatisticsForm::kGamesTab,
@@ -121,7 +121,7 @@ TEST_F(StatisticsFormTest, EveryTabShowsTheHistory) {
       form.ChartView(ui::StatisticsForm::kCashTab)->chart()->series();
   ASSERT_GE(cash.size(), 1);
   auto* cashLine = qobject_cast<QXYSeries*>(cash[0]);
-  EXPECT_EQ(cashLine->count(), static_cast<qsizetype>(state.history.weeks.size()));
+  EXPECT_EQ(cashLine->count(), static_cast<qsizetype>(state.session.history.weeks.size()));
   const QList<QAbstractSeries*> costs = form.CostsView()->chart()->series();
   ASSERT_EQ(costs.size(), 2);
   EXPECT_EQ(costs[0]->name(), "Wages and running costs");
@@ -282,7 +282,7 @@ TEST_F(StatisticsFormTest, SaysWhenWeeksAreNotKnownOrNoneWasPlayed) {
     EXPECT_TRUE(form.findChild<QLabel*>("lblNote")->isVisibleTo(&form));
     EXPECT_TRUE(form.findChild<QLabel*>("lblNote")->text().contains("No week has been played"));
   }
-  state.history.unknownUntil = state.curDate;
+  state.session.history.unknownUntil = state.curDate;
   ui::StatisticsForm form(state, ui);
   EXPECT_TRUE(form.findChild<QLabel*>("lblNote")->text().startsWith(
       "This game was loaded without its history: the weeks up to "

@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "core/game_state.h"
-#include "core/staff.h"
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"
@@ -162,7 +161,7 @@ class WindowLookTest : public ::testing::Test {
  protected:
   WindowLookTest() {
     std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
-    state.folder = dir.path();
+    state.session.folder = dir.path();
     state.rng.Seed(1983);
     ui.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
     InitGame(state, ui);
@@ -177,11 +176,9 @@ class WindowLookTest : public ::testing::Test {
     input.name = "Pong";
     CreateProject(state, input);
     // A long name on a programmer who is busy: the list shows it with " (Occupied)".
-    std::string& first = state.Programmers[0];
-    StaffMember member = DecodeStaff(first);
-    member.Name = kLongName;
-    member.Project = 1;
-    first = EncodeStaff(member);
+    StaffMember& first = state.Programmers[0];
+    first.Name = kLongName;
+    first.Project = 1;
     state.Publishers[3].Name = "Grandmother's Attic Software and Cassette Company";
   }
 
@@ -221,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WindowLookAtFontTest, ::testing::Values(0.0, 12.
 TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   {
     GameState fresh;
-    fresh.folder = dir.path();
+    fresh.session.folder = dir.path();
     ScriptedFrontend freshUi;
     freshUi.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
     ui::MainForm form(fresh, freshUi);
@@ -280,8 +277,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   }
   {
     std::vector<std::string> rows;
-    for (const std::string& text : state.Programmers) {
-      const StaffMember member = DecodeStaff(text);
+    for (const StaffMember& member : state.Programmers) {
       rows.push_back(member.Name + (member.Project != 0 ? " (Occupied)" : ""));
     }
     ui::SelectForm form(state, "Choose programmers...", rows);
@@ -383,7 +379,7 @@ TEST_P(WindowLookAtFontTest, WindowsWithoutPicturesRead) {
   for (const std::string window :
        {"main", "hire", "staff", "projects", "new_project", "select", "offer"}) {
     GameState fresh;
-    fresh.folder = dir.path();
+    fresh.session.folder = dir.path();
     ScriptedFrontend freshUi;
     freshUi.texts = {std::string("Anna"), std::string("Acme Interactive Entertainment")};
     std::unique_ptr<QWidget> form;

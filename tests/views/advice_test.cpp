@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
 #include "tests/sim/sim_test_state.h"
 
 namespace kbx {
@@ -147,7 +146,7 @@ TEST(Advice, ARemarkGoesWithItsCause) {
   // Dana has no project; Gem's programming ends next turn and no tester is free.
   EXPECT_EQ(PickAdvice(AdviceFactsOf(state)).kind, AdviceKind::kIdleStaff);
   const int16_t ore = test::AddProject(state, "Ore", kStageDeveloping);
-  ReplaceStaff(state.Designers, 1, StaffMember{"Dana", 50, 10, ore});
+  state.Designers[0] = StaffMember{.Name = "Dana", .Skill = 50, .Pay = 10, .Project = ore};
   Advice advice = PickAdvice(AdviceFactsOf(state));
   EXPECT_EQ(advice.kind, AdviceKind::kNoTesterSoon) << advice.text;
   EXPECT_NE(advice.text.find("Gem finishes development in about 1 week"), std::string::npos)
@@ -174,11 +173,7 @@ TEST(Advice, StaffWhoMakeNothingAreFound) {
             "another project meanwhile.");
   // All three developers with no project.
   for (auto* staff : {&state.Programmers, &state.Designers})
-    for (size_t k = 1; k <= staff->size(); ++k) {
-      StaffMember m = DecodeStaff((*staff)[k - 1]);
-      m.Project = 0;
-      ReplaceStaff(*staff, static_cast<int>(k), m);
-    }
+    for (StaffMember& m : *staff) m.Project = 0;
   advice = PickAdvice(AdviceFactsOf(state));
   EXPECT_EQ(advice.kind, AdviceKind::kProjectWithNobody) << advice.text;  // Gem comes first
   state.Projects[gem].Stage = kStageReleased;

@@ -31,8 +31,8 @@ GameState TwoProjects() {
   return state;
 }
 
-void Hire(std::vector<std::string>& staff, int16_t skill, int16_t project) {
-  staff.push_back(EncodeStaff(StaffMember{"X", skill, 10, project}));
+void Hire(std::vector<StaffMember>& staff, int16_t skill, int16_t project) {
+  staff.push_back(StaffMember{"X", skill, 10, project});
 }
 
 TEST(ProjectBugsLine, SoFarAndExpected) {

@@ -21,7 +21,7 @@ class CareerSummaryTest : public ::testing::Test {
              "\r\nHOF" + std::to_string(i) + "M=" + std::to_string((11 - i) * 100000) + "\r\n";
     ini += "<HARD>\r\nHOF1N=Zed/Zoom\r\nHOF1M=1234567\r\n";
     folder_.WriteRaw("kbx.ini", ini);
-    state_.folder = folder_.path();
+    state_.session.folder = folder_.path();
     state_.PlayerName = "Ann";
     state_.FirmName = "Acme";
     state_.curDate = CurDate{1, 1983, 1};
@@ -38,7 +38,7 @@ class CareerSummaryTest : public ::testing::Test {
       HistoryWeek week;
       week.date = w.date;
       week.budget.TotalProfit.Year = w.yearProfit;
-      state_.history.weeks.push_back(week);
+      state_.session.history.weeks.push_back(week);
     }
     auto release = [this](const char* name, int16_t developer, int32_t price, int32_t takings) {
       MarketGame g;
@@ -81,7 +81,7 @@ TEST_F(CareerSummaryTest, TheFiguresComeFromTheGameItsHistoryAndTheHallOfFame) {
 
 TEST_F(CareerSummaryTest, ACareerWithoutGamesOrHistoryOrPlaceSaysSo) {
   state_.Games.resize(1);
-  state_.history = History{};
+  state_.session.history = History{};
   state_.PlayerName = "Bo";
   const Table table = CareerSummaryTable(CareerSummaryOf(state_), state_.FirmName);
   EXPECT_EQ(table.rows[2][1], "0");

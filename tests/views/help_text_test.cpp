@@ -15,7 +15,7 @@ TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
   test::TempFolder dir;
   dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<HARD>", "HOFYear=1999", ""});
   GameState state;
-  state.folder = dir.path();
+  state.session.folder = dir.path();
   state.tuning.CurCash = 31337;
   state.tuning.TechCash = 271;
   state.tuning.Maintenance = 37;

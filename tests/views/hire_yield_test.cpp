@@ -66,10 +66,10 @@ TEST_P(HireYieldAgainstRealWeeks, AverageWeekLiesInTheShownRange) {
   p.PrgNeeded = p.DesNeeded = 1'000'000'000;
   p.Bugs = 1'000'000;
   state.Projects.push_back(p);
-  std::vector<std::string>& staff = c.kind == kSelectProgrammers ? state.Programmers
+  std::vector<StaffMember>& staff = c.kind == kSelectProgrammers ? state.Programmers
                                     : c.kind == kSelectDesigners ? state.Designers
                                                                  : state.Testers;
-  staff.push_back(EncodeStaff(StaffMember{"Newcomer", c.skill, candidate.Pay, 1}));
+  staff.push_back(StaffMember{"Newcomer", c.skill, candidate.Pay, 1});
 
   constexpr int kWeeks = 600;
   for (int w = 0; w < kWeeks; ++w) DevelopmentStep(state);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/staff.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 
 namespace kbx {
@@ -76,8 +76,9 @@ class TeamTest : public ::testing::Test {
   TeamTest() {
     state.Projects.push_back(MakeProject("One", kStageDeveloping));
     state.Projects.push_back(MakeProject("Two", kStageTesting));
-    state.Programmers = {"Ann/10/1/50", "Bob/10/2/60", "Cy/10/1/70", "Dee/10/0/80"};
-    state.Designers = {"Eve/10/1/50"};
+    state.Programmers =
+        test::StaffList({"Ann/10/1/50", "Bob/10/2/60", "Cy/10/1/70", "Dee/10/0/80"});
+    state.Designers = test::StaffList({"Eve/10/1/50"});
   }
   GameState state;
   test::ScriptedFrontend frontend;
@@ -85,9 +86,9 @@ class TeamTest : public ::testing::Test {
 
 TEST_F(TeamTest, ReleasingATeamKeepsTheOrderOfTheStaff) {
   ReleaseTeam(state, kSelectProgrammers, 1);
-  EXPECT_EQ(state.Programmers,
+  EXPECT_EQ(test::StaffLines(state.Programmers),
             (std::vector<std::string>{"Ann/10/0/50", "Bob/10/2/60", "Cy/10/0/70", "Dee/10/0/80"}));
-  EXPECT_EQ(state.Designers, (std::vector<std::string>{"Eve/10/1/50"}));
+  EXPECT_EQ(test::StaffLines(state.Designers), (std::vector<std::string>{"Eve/10/1/50"}));
 }
 
 TEST_F(TeamTest, SelectingReleasesTheOldTeamFirst) {
@@ -99,7 +100,7 @@ TEST_F(TeamTest, SelectingReleasesTheOldTeamFirst) {
   EXPECT_EQ(frontend.askedRows[0].rows,
             (std::vector<std::string>{"Ann (was on this project)", "Bob (Occupied)",
                                       "Cy (was on this project)", "Dee"}));
-  EXPECT_EQ(state.Programmers,
+  EXPECT_EQ(test::StaffLines(state.Programmers),
             (std::vector<std::string>{"Ann/10/0/50", "Bob/10/1/60", "Cy/10/0/70", "Dee/10/1/80"}));
 }
 
@@ -107,14 +108,14 @@ TEST_F(TeamTest, PickingNobodyLeavesTheProjectWithoutATeam) {
   EXPECT_TRUE(SelectTeam(state, frontend, kSelectDesigners, 1));
   EXPECT_EQ(frontend.askedRows.at(0).kind, Ask::kDesigners);
   EXPECT_EQ(frontend.askedRows.at(0).caption, "Choose designers...");
-  EXPECT_EQ(DecodeStaff(state.Designers[0]).Project, 0);
+  EXPECT_EQ(state.Designers[0].Project, 0);
 }
 
 TEST_F(TeamTest, AProjectInTestingKeepsItsTeam) {
   frontend.choices = {{0}};
   EXPECT_FALSE(SelectTeam(state, frontend, kSelectProgrammers, 2));
   EXPECT_TRUE(frontend.askedRows.empty());
-  EXPECT_EQ(DecodeStaff(state.Programmers[1]).Project, 2);
+  EXPECT_EQ(state.Programmers[1].Project, 2);
 }
 
 }  // namespace

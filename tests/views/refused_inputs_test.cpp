@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "core/staff.h"
 #include "files/saved_game.h"
 #include "sim/development.h"
 #include "sim/expo.h"
@@ -33,7 +32,7 @@ GameState Firm() {
   state.MaxTech = 100;
   state.CurTech = 50;
   for (auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
-    staff->push_back(EncodeStaff(StaffMember{"Ann", 50, 10, 0}));
+    staff->push_back(StaffMember{.Name = "Ann", .Skill = 50, .Pay = 10, .Project = 0});
   for (StaffKind kind : {StaffKind::kProgrammer, StaffKind::kDesigner, StaffKind::kTester})
     for (int k = 1; k <= kCandidateCount; ++k)
       CandidatePool(state, kind)[k] = Candidate{"Cand" + std::to_string(k), 10, 100, 5};
@@ -174,7 +173,7 @@ TEST(RefusedInputs, TheSameRulesDoTheirWorkOnWhatAWindowSends) {
   ScriptedFrontend frontend;
   frontend.choices = {{0}};
   EXPECT_TRUE(SelectTeam(state, frontend, kSelectDesigners, 0));
-  EXPECT_EQ(DecodeStaff(state.Designers[0]).Project, 0);
+  EXPECT_EQ(state.Designers[0].Project, 0);
   EXPECT_EQ(Signing(state, kPublisherCount, 2), std::nullopt);
   EXPECT_EQ(state.Projects[2].Stage, kStageContract);
   // A firm whose own technology is above the maximum designs at its own.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/builders.h"
+
 namespace kbx {
 namespace {
 
@@ -48,8 +50,8 @@ class StaffPagesOfAFirm : public ::testing::Test {
     state.Projects[2].Stage = kStageTesting;
     state.Projects[3].Name = "Waiting Game";
     state.Projects[3].Stage = kStageReady;
-    state.Programmers = {"Ann Lee/57/0/83", "Bob Roe/60/1/40", "Cy Dee/45/3/70"};
-    state.Testers = {"Tess Ko/30/2/20"};
+    state.Programmers = test::StaffList({"Ann Lee/57/0/83", "Bob Roe/60/1/40", "Cy Dee/45/3/70"});
+    state.Testers = test::StaffList({"Tess Ko/30/2/20"});
   }
 
   GameState state;
@@ -72,7 +74,7 @@ TEST_F(StaffPagesOfAFirm, NamesWagesAndProjects) {
 }
 
 TEST_F(StaffPagesOfAFirm, AProjectTheGameDoesNotKnowShowsNone) {
-  state.Designers = {"Di Vo/50/9/60", "Ed Ho/50/-2/60"};
+  state.Designers = test::StaffList({"Di Vo/50/9/60", "Ed Ho/50/-2/60"});
   EXPECT_EQ(StaffProjectText(state, StaffKind::kDesigner, 1), "None");
   EXPECT_EQ(StaffProjectText(state, StaffKind::kDesigner, 2), "None");
 }
@@ -80,7 +82,8 @@ TEST_F(StaffPagesOfAFirm, AProjectTheGameDoesNotKnowShowsNone) {
 TEST_F(StaffPagesOfAFirm, FiringRemovesTheRightMemberAndKeepsTheOrder) {
   const int32_t cash = state.CurCash = 1234;
   EXPECT_TRUE(FireStaff(state, StaffKind::kProgrammer, 2));
-  EXPECT_EQ(state.Programmers, (std::vector<std::string>{"Ann Lee/57/0/83", "Cy Dee/45/3/70"}));
+  EXPECT_EQ(test::StaffLines(state.Programmers),
+            (std::vector<std::string>{"Ann Lee/57/0/83", "Cy Dee/45/3/70"}));
   EXPECT_EQ(state.Testers.size(), 1u);
   EXPECT_EQ(state.CurCash, cash);
   EXPECT_EQ(state.Budget.Wages.Year, 0);

@@ -75,7 +75,7 @@ TEST(StaffWeek, EachMemberKeepsHisOwnWorkWhateverHappenedToTheStaffSince) {
   Hire(state.Designers, "Dana", 10, 50, gem);
   Hire(state.Testers, "Tess", 10, 100, ore);
   DevelopmentStep(state);
-  const LastWeekWork& work = *state.lastWeekWork;
+  const LastWeekWork& work = *state.session.lastWeekWork;
 
   // Ann, of skill 5, made bugs; what each did is his own, not the project's total.
   const StaffWork& ann = work.programmers[0];
@@ -91,7 +91,7 @@ TEST(StaffWeek, EachMemberKeepsHisOwnWorkWhateverHappenedToTheStaffSince) {
   // Ann is fired and Bob moves to another project: each row still finds its own person; the
   // one hired since did nothing last week.
   state.Programmers.erase(state.Programmers.begin());
-  ReplaceStaff(state.Programmers, 1, StaffMember{"Bob", 60, 10, ore});
+  state.Programmers[0] = StaffMember{.Name = "Bob", .Skill = 60, .Pay = 10, .Project = ore};
   Hire(state.Programmers, "Carl", 10, 70, gem);
   EXPECT_EQ(LastWeekWorkOf(state, kSelectProgrammers, 0), &work.programmers[1]);
   EXPECT_EQ(LastWeekWorkOf(state, kSelectProgrammers, 1), &work.programmers[2]);
@@ -104,20 +104,20 @@ TEST(StaffWeek, TheSavedGameHoldsNoWorkAndALoadForgetsIt) {
                     {"<LOAD>", "Skill=<EASY>", "SaveFile=kbx.sav", "<EASY>", "NPeople=10",
                      "MaxTech=50", "CurCash=1000", "QualExp=2", "RepMod=1.1", ""});
   GameState state = SimState();
-  state.folder = folder.path();
+  state.session.folder = folder.path();
   for (int16_t e = 1; e <= kExpoCount; ++e) state.Expos[e] = {"Show", e, 0, 1};
   const int16_t gem = test::AddProject(state, "Gem", kStageDeveloping, 1000, 1000);
   Hire(state.Programmers, "Ann", 10, 50, gem);
   DevelopmentStep(state);
-  ASSERT_TRUE(state.lastWeekWork.has_value());
+  ASSERT_TRUE(state.session.lastWeekWork.has_value());
   GameState without = state;
-  without.lastWeekWork.reset();
+  without.session.lastWeekWork.reset();
   EXPECT_EQ(SavedGameText(state), SavedGameText(without));
 
   std::string error;
   ASSERT_TRUE(SaveGame(state, &error)) << error;
   ASSERT_TRUE(LoadGame(state, &error)) << error;
-  EXPECT_FALSE(state.lastWeekWork.has_value());
+  EXPECT_FALSE(state.session.lastWeekWork.has_value());
   EXPECT_EQ(LastWeekText(state, kSelectProgrammers, 0), "not known");
 }
 

@@ -14,7 +14,7 @@ namespace {
 GameState SmallHistory(const test::TempFolder& dir, const char* hofYear) {
   dir.WriteLines("kbx.ini", {"<LOAD>", std::string("HOFYear=") + hofYear, ""});
   GameState s;
-  s.folder = dir.path();
+  s.session.folder = dir.path();
   s.Games.push_back(MarketGame{});
   s.Games[1].Name = "Ours";
   CurDate date{11, 1983, 1};
@@ -28,14 +28,14 @@ GameState SmallHistory(const test::TempFolder& dir, const char* hofYear) {
     week.budget.SalesIncome = {10, 100 * date.Week, 5000};
     week.gamesOnMarket = 1;
     week.gamesInStock = w < 6 ? 1 : 0;
-    week.firstGame = static_cast<uint32_t>(s.history.games.size());
+    week.firstGame = static_cast<uint32_t>(s.session.history.games.size());
     week.ownGames = 1;
-    s.history.games.push_back({1, w < 6 ? 7 : 0, w < 5 ? 10 - w : 0, 70 * (w + 1)});
-    s.history.weeks.push_back(week);
+    s.session.history.games.push_back({1, w < 6 ? 7 : 0, w < 5 ? 10 - w : 0, 70 * (w + 1)});
+    s.session.history.weeks.push_back(week);
   }
   s.curDate = date;
   s.CurCash = 12345;  // the player spent since the last turn
-  s.Budget = s.history.weeks.back().budget;
+  s.Budget = s.session.history.weeks.back().budget;
   s.Budget.SalesIncome.Month = 999;
   return s;
 }

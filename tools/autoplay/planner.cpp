@@ -113,7 +113,7 @@ int WeeksToType(const Tuning& tuning, double bugs, const std::vector<int16_t>& t
 // ends, needs more testing than the firm's testers give in kTestingWeeksForOneTester weeks.
 bool NeedsAnotherTester(const GameState& state) {
   std::vector<int16_t> testers;
-  for (const std::string& text : state.Testers) testers.push_back(DecodeStaff(text).Skill);
+  for (const StaffMember& member : state.Testers) testers.push_back(member.Skill);
   for (int16_t p = 1; p <= state.ProjCount(); ++p) {
     const Project& project = state.Projects[p];
     if (project.Stage != kStageContract) continue;

@@ -22,11 +22,11 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
   if (!strategy) throw std::invalid_argument("unknown strategy " + options.strategy);
 
   auto state = std::make_unique<GameState>();
-  state->folder = options.folder;
-  state->dataFolder = options.dataFolder;
+  state->session.folder = options.folder;
+  state->session.dataFolder = options.dataFolder;
   state->rng.Seed(options.seed);
-  state->skillOverride = options.skill;
-  state->writeHallOfFame = false;
+  state->session.skillOverride = options.skill;
+  state->session.writeHallOfFame = false;
   // A kbx.ini the game refuses is an error, named with its keys: a refused game is no result.
   const std::string skill = SkillSection(*state);
   const std::vector<std::string> problems = CheckTuning(ReadTuning(IniPath(*state), skill), skill);
@@ -75,7 +75,7 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
   }
   // The last week ends here: nothing more is booked in it.
   CloseWeek(*state);
-  result.history = state->history;
+  result.history = state->session.history;
   if (finalState != nullptr) *finalState = std::move(*state);
   return result;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/random_word.h"
-#include "core/staff.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
 #include "sim/selection.h"
@@ -17,7 +16,7 @@ namespace {
 int64_t WeeklyCost(const GameState& state) {
   int64_t cost = RunningCosts(state);
   for (const auto* staff : {&state.Programmers, &state.Designers, &state.Testers})
-    for (const std::string& member : *staff) cost += DecodeStaff(member).Pay;
+    for (const StaffMember& member : *staff) cost += member.Pay;
   return cost;
 }
 
