@@ -16,6 +16,7 @@
 #include "core/calendar.h"
 #include "core/numbers.h"
 #include "market/rankings.h"
+#include "sim/commands.h"
 #include "sim/hall_of_fame.h"
 #include "sim/new_game.h"
 #include "sim/save_dialogue.h"
@@ -316,7 +317,7 @@ void MainForm::EndGame() {
 }
 
 void MainForm::EndOfTurnCommand() {
-  if (EndOfTurn(state_, frontend_) == TurnResult::kBankrupt) {
+  if (CarryOut(state_, frontend_, EndWeekCommand{}).turn == TurnResult::kBankrupt) {
     EndGame();
     return;
   }
@@ -327,10 +328,10 @@ void MainForm::EndOfTurnCommand() {
     frontend_.ShowTable(CareerSummaryTable(CareerSummaryOf(state_), state_.FirmName));
 }
 
-void MainForm::SaveCommand() { AskAndSave(state_, frontend_); }
+void MainForm::SaveCommand() { CarryOut(state_, frontend_, kbx::SaveCommand{}); }
 
 void MainForm::LoadCommand() {
-  if (AskAndLoad(state_, frontend_)) RefreshFromState();
+  if (CarryOut(state_, frontend_, kbx::LoadCommand{}).done) RefreshFromState();
 }
 
 void MainForm::StatisticsCommand() {

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/random_word.h"
 #include "market/forecast.h"
+#include "sim/commands.h"
 #include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
@@ -164,7 +165,7 @@ void NewProjForm::Ok() {
     txtTech_->setFocus();
     return;
   }
-  const NewProjectResult result = CreateProject(state_, Input());
+  const CommandOutcome result = CarryOut(state_, frontend_, StartProjectCommand{Input()});
   if (!result.refusal.empty()) {
     frontend_.Message(result.refusal, kNewProjectErrorTitle, Icon::kWarning);
     return;

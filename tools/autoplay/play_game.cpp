@@ -10,8 +10,7 @@
 #include "files/sectioned_file.h"
 #include "files/tuning_check.h"
 #include "files/tuning_file.h"
-#include "sim/new_game.h"
-#include "sim/turn.h"
+#include "sim/commands.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
 
@@ -37,15 +36,17 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
     throw std::runtime_error(message);
   }
   AutoFrontend frontend(*state, *strategy);
-  if (!InitGame(*state, frontend)) throw std::runtime_error("the game could not be started");
+  CommandIssuer commands(*state, frontend);
+  if (!commands.Issue(NewGameCommand{options.skill, options.seed}).done)
+    throw std::runtime_error("the game could not be started");
 
   PlayResult result;
   result.seed = options.seed;
   const int hofYear = static_cast<int>(Int(Val(ReadValue(IniPath(*state), "<LOAD>", "HOFYear"))));
   const int lastWeek = options.years * 48;
   while (result.weeks < lastWeek) {
-    strategy->PlayWeek(*state);
-    const TurnResult turn = EndOfTurn(*state, frontend);
+    strategy->PlayWeek(commands);
+    const TurnResult turn = commands.Issue(EndWeekCommand{}).turn;
     ++result.weeks;
     if (turn == TurnResult::kBankrupt) {
       result.bankrupt = true;

@@ -1,0 +1,238 @@
+#include "sim/commands.h"
+
+#include <charconv>
+
+#include "sim/new_game.h"
+#include "sim/save_dialogue.h"
+#include "sim/selection.h"
+
+namespace kbx {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+
+constexpr std::string_view kKindNames[] = {"programmer", "designer", "tester"};
+
+std::string_view KindName(StaffKind kind) { return kKindNames[static_cast<int>(kind)]; }
+
+std::optional<StaffKind> KindNamed(std::string_view name) {
+  for (int i = 0; i < 3; ++i)
+    if (kKindNames[i] == name) return static_cast<StaffKind>(i);
+  return std::nullopt;
+}
+
+// A fraction written so that it reads back to the same bits, whatever the locale.
+template <class T>
+std::string Exact(T value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+template <class T>
+bool ReadNumber(std::string_view text, T& value) {
+  if (text.empty()) return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The words of a command line split at single spaces; the last `rest` starts at word `count`.
+std::vector<std::string_view> Words(std::string_view line, size_t count) {
+  std::vector<std::string_view> words;
+  while (words.size() + 1 < count) {
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) break;
+    words.push_back(line.substr(0, space));
+    line.remove_prefix(space + 1);
+  }
+  words.push_back(line);
+  return words;
+}
+
+std::string RowsText(const std::vector<int>& rows) {
+  std::string text = "-";
+  for (size_t i = 0; i < rows.size(); ++i)
+    text = (i == 0 ? "" : text + ",") + std::to_string(rows[i]);
+  return text;
+}
+
+std::optional<std::vector<int>> ReadRows(std::string_view text) {
+  std::vector<int> rows;
+  if (text == "-") return rows;
+  while (true) {
+    const size_t comma = text.find(',');
+    int row = 0;
+    if (!ReadNumber(text.substr(0, comma), row) || row < 0) return std::nullopt;
+    rows.push_back(row);
+    if (comma == std::string_view::npos) return rows;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
+bool FireMember(GameState& state, StaffKind kind, int member) {
+  std::vector<std::string>& staff = StaffOf(state, kind);
+  if (member < 1 || static_cast<size_t>(member) > staff.size()) return false;
+  staff.erase(staff.begin() + (member - 1));
+  return true;
+}
+
+CommandOutcome CarryOut(GameState& state, Frontend& frontend, const Command& command) {
+  CommandOutcome outcome;
+  std::visit(Overloaded{
+                 [&](const HireCommand& c) {
+                   outcome.hire = HireCandidate(state, c.kind, c.candidate);
+                   outcome.done = outcome.hire == HireResult::kHired;
+                 },
+                 [&](const FireCommand& c) { outcome.done = FireMember(state, c.kind, c.member); },
+                 [&](const StartProjectCommand& c) {
+                   const NewProjectResult result = CreateProject(state, c.input);
+                   outcome.project = result.project;
+                   outcome.refusal = result.refusal;
+                   outcome.done = result.project != 0;
+                 },
+                 [&](const ChooseTeamCommand& c) {
+                   outcome.refusal = ApplyStaffSelection(state, c.mode, c.project, c.rows);
+                   outcome.done = outcome.refusal.empty();
+                 },
+                 [&](const EndWeekCommand&) {
+                   outcome.turn = EndOfTurn(state, frontend);
+                   outcome.done = outcome.turn != TurnResult::kNotStarted;
+                 },
+                 [&](const SaveCommand&) { outcome.done = AskAndSave(state, frontend); },
+                 [&](const LoadCommand&) { outcome.done = AskAndLoad(state, frontend); },
+                 [&](const NewGameCommand& c) {
+                   state.rng.Seed(c.seed);
+                   state.skillOverride = c.skill;
+                   outcome.done = InitGame(state, frontend);
+                 },
+             },
+             command);
+  return outcome;
+}
+
+std::string CommandLine(const Command& command) {
+  return std::visit(
+      Overloaded{
+          [](const HireCommand& c) {
+            return "hire " + std::string(KindName(c.kind)) + " " + std::to_string(c.candidate);
+          },
+          [](const FireCommand& c) {
+            return "fire " + std::string(KindName(c.kind)) + " " + std::to_string(c.member);
+          },
+          [](const StartProjectCommand& c) {
+            const NewProjectInput& in = c.input;
+            return "project " + Exact(in.shares.Action) + " " + Exact(in.shares.Strategy) + " " +
+                   Exact(in.shares.Logic) + " " + Exact(in.quality) + " " + Exact(in.tech) + " " +
+                   (in.compatible ? "1" : "0") + " " + EscapeText(in.name);
+          },
+          [](const ChooseTeamCommand& c) {
+            return "team " + std::to_string(c.mode) + " " + std::to_string(c.project) + " " +
+                   RowsText(c.rows);
+          },
+          [](const EndWeekCommand&) { return std::string("endweek"); },
+          [](const SaveCommand&) { return std::string("save"); },
+          [](const LoadCommand&) { return std::string("load"); },
+          [](const NewGameCommand& c) {
+            return "newgame " + std::to_string(c.seed) + " " + EscapeText(c.skill);
+          },
+      },
+      command);
+}
+
+std::optional<Command> ParseCommandLine(std::string_view line) {
+  const std::vector<std::string_view> head = Words(line, 2);
+  const std::string_view verb = head[0];
+  if (verb == "endweek" && head.size() == 1) return EndWeekCommand{};
+  if (verb == "save" && head.size() == 1) return SaveCommand{};
+  if (verb == "load" && head.size() == 1) return LoadCommand{};
+  if (head.size() != 2) return std::nullopt;
+  if (verb == "hire" || verb == "fire") {
+    const std::vector<std::string_view> w = Words(head[1], 2);
+    const std::optional<StaffKind> kind = KindNamed(w[0]);
+    int number = 0;
+    if (w.size() != 2 || !kind || !ReadNumber(w[1], number)) return std::nullopt;
+    if (verb == "hire") return HireCommand{*kind, number};
+    return FireCommand{*kind, number};
+  }
+  if (verb == "project") {
+    const std::vector<std::string_view> w = Words(head[1], 7);
+    StartProjectCommand c;
+    NewProjectInput& in = c.input;
+    int compatible = 0;
+    if (w.size() != 7 || !ReadNumber(w[0], in.shares.Action) ||
+        !ReadNumber(w[1], in.shares.Strategy) || !ReadNumber(w[2], in.shares.Logic) ||
+        !ReadNumber(w[3], in.quality) || !ReadNumber(w[4], in.tech) ||
+        !ReadNumber(w[5], compatible) || compatible < 0 || compatible > 1)
+      return std::nullopt;
+    in.compatible = compatible == 1;
+    std::optional<std::string> name = UnescapeText(w[6]);
+    if (!name) return std::nullopt;
+    in.name = std::move(*name);
+    return c;
+  }
+  if (verb == "team") {
+    const std::vector<std::string_view> w = Words(head[1], 3);
+    ChooseTeamCommand c;
+    std::optional<std::vector<int>> rows;
+    if (w.size() != 3 || !ReadNumber(w[0], c.mode) || !ReadNumber(w[1], c.project) ||
+        !(rows = ReadRows(w[2])))
+      return std::nullopt;
+    c.rows = std::move(*rows);
+    return c;
+  }
+  if (verb == "newgame") {
+    const std::vector<std::string_view> w = Words(head[1], 2);
+    NewGameCommand c;
+    std::optional<std::string> skill;
+    if (w.size() != 2 || !ReadNumber(w[0], c.seed) || !(skill = UnescapeText(w[1])))
+      return std::nullopt;
+    c.skill = std::move(*skill);
+    return c;
+  }
+  return std::nullopt;
+}
+
+std::string EscapeText(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '%')
+      escaped += "%25";
+    else if (c == '\r')
+      escaped += "%0D";
+    else if (c == '\n')
+      escaped += "%0A";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+std::optional<std::string> UnescapeText(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return std::nullopt;
+    if (text[i] != '%') {
+      plain += text[i];
+      continue;
+    }
+    const std::string_view code = text.substr(i + 1, 2);
+    if (code == "25")
+      plain += '%';
+    else if (code == "0D")
+      plain += '\r';
+    else if (code == "0A")
+      plain += '\n';
+    else
+      return std::nullopt;
+    i += 2;
+  }
+  return plain;
+}
+
+}  // namespace kbx
