@@ -198,41 +198,4 @@ std::optional<Command> ParseCommandLine(std::string_view line) {
   return std::nullopt;
 }
 
-std::string EscapeText(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '%')
-      escaped += "%25";
-    else if (c == '\r')
-      escaped += "%0D";
-    else if (c == '\n')
-      escaped += "%0A";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
-
-std::optional<std::string> UnescapeText(std::string_view text) {
-  std::string plain;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') return std::nullopt;
-    if (text[i] != '%') {
-      plain += text[i];
-      continue;
-    }
-    const std::string_view code = text.substr(i + 1, 2);
-    if (code == "25")
-      plain += '%';
-    else if (code == "0D")
-      plain += '\r';
-    else if (code == "0A")
-      plain += '\n';
-    else
-      return std::nullopt;
-    i += 2;
-  }
-  return plain;
-}
-
 }  // namespace kbx

@@ -12,6 +12,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "files/journal_file.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
 #include "sim/turn.h"
@@ -103,10 +104,5 @@ class CommandIssuer {
 // without the player's locale, and a fraction is written so that it reads back exactly.
 std::string CommandLine(const Command& command);
 std::optional<Command> ParseCommandLine(std::string_view line);
-
-// Text kept on one line: '%', CR and LF are written as %25, %0D and %0A; and back (nullopt
-// for a broken escape).
-std::string EscapeText(std::string_view text);
-std::optional<std::string> UnescapeText(std::string_view text);
 
 }  // namespace kbx

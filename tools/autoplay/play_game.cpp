@@ -11,6 +11,7 @@
 #include "files/tuning_check.h"
 #include "files/tuning_file.h"
 #include "sim/commands.h"
+#include "sim/journaling.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
 
@@ -36,9 +37,18 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
     throw std::runtime_error(message);
   }
   AutoFrontend frontend(*state, *strategy);
-  CommandIssuer commands(*state, frontend);
+  std::unique_ptr<CommandIssuer> issuer;
+  if (options.journal.empty())
+    issuer = std::make_unique<CommandIssuer>(*state, frontend);
+  else
+    issuer = std::make_unique<Journaling>(
+        *state, frontend, [&](const GameState&) { return options.journal; }, options.program);
+  CommandIssuer& commands = *issuer;
   if (!commands.Issue(NewGameCommand{options.skill, options.seed}).done)
     throw std::runtime_error("the game could not be started");
+  if (const auto* journaling = dynamic_cast<const Journaling*>(issuer.get());
+      journaling && journaling->Writer().Failed())
+    throw std::runtime_error(options.journal.string() + ": " + journaling->Writer().Error());
 
   PlayResult result;
   result.seed = options.seed;

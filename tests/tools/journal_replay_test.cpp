@@ -1,0 +1,141 @@
+// Careers written to their journal by the automatic players and played again from it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/journal_file.h"
+#include "files/saved_game.h"
+#include "sim/journaling.h"
+#include "sim/replay.h"
+#include "tests/support/scripted_frontend.h"
+#include "tests/support/temp_folder.h"
+#include "tools/autoplay/play_game.h"
+
+namespace kbx {
+namespace {
+
+using test::TempFolder;
+
+void CopyShippedData(const TempFolder& dir) {
+  std::filesystem::copy(KBX_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+}
+
+autoplay::PlayOptions Options(const TempFolder& dir, const char* strategy, const char* skill,
+                              uint64_t seed, int years) {
+  autoplay::PlayOptions options;
+  options.folder = dir.path();
+  options.strategy = strategy;
+  options.skill = skill;
+  options.seed = seed;
+  options.years = years;
+  options.program = "test";
+  return options;
+}
+
+Journal Read(const std::filesystem::path& path) {
+  Journal journal;
+  std::string error;
+  EXPECT_TRUE(ReadJournal(path, journal, &error)) << error;
+  return journal;
+}
+
+// The journal written back whole with `change` made to its records.
+template <class Change>
+void Rewrite(const std::filesystem::path& path, Change change) {
+  Journal journal = Read(path);
+  change(journal);
+  uint32_t check = 0;
+  std::string text = JournalHeaderText(journal.header, &check);
+  for (const JournalRecord& record : journal.records) text += JournalRecordText(record, &check);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct Career {
+  const char* strategy;
+  const char* skill;
+  uint64_t seed;
+};
+
+// A journaled career plays exactly as one without a journal, and plays again to the same
+// digest every week.
+TEST(JournalReplay, EveryJournaledCareerReplaysWeekByWeek) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  for (const Career career : {Career{"steady", "<EASY>", 5}, Career{"greedy", "<HARD>", 7},
+                              Career{"planner", "<NORMAL>", 2}}) {
+    SCOPED_TRACE(career.strategy);
+    autoplay::PlayOptions options = Options(dir, career.strategy, career.skill, career.seed, 3);
+    GameState plain, journaled;
+    const autoplay::PlayResult without = autoplay::PlayGame(options, &plain);
+    options.journal = dir / "career.journal";
+    const autoplay::PlayResult with = autoplay::PlayGame(options, &journaled);
+    EXPECT_EQ(SavedGameText(journaled), SavedGameText(plain));
+    EXPECT_EQ(journaled.rng.Drawn(), plain.rng.Drawn());
+
+    const Journal journal = Read(options.journal);
+    EXPECT_EQ(journal.header.seed, career.seed);
+    EXPECT_EQ(journal.header.skill, career.skill);
+    EXPECT_EQ(journal.header.career, journaled.career.id);
+    EXPECT_EQ(journal.Ended(), with.bankrupt);
+    const ReplayResult replay = ReplayJournal(journal, dir.path(), {});
+    EXPECT_EQ(replay.status, ReplayResult::Status::kMatched) << replay.part << replay.why;
+    EXPECT_EQ(replay.weeks, without.weeks);
+  }
+}
+
+// A journal whose week came out differently names that week and the part; one played with
+// another kbx.ini is refused with its reason; neither writes anything into the game folder.
+TEST(JournalReplay, DifferencesAndOtherTuningAreNamed) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  autoplay::PlayOptions options = Options(dir, "steady", "<NORMAL>", 4, 1);
+  options.journal = dir / "c.journal";
+  autoplay::PlayGame(options);
+  const std::string ini = dir.Read("kbx.ini");
+
+  Rewrite(options.journal, [](Journal& journal) {
+    for (JournalRecord& record : journal.records)
+      if (record.kind == JournalKind::kDigest && record.week == 20) {
+        WeekDigest digest = *ParseDigest(record.text);
+        digest.cash += 1;
+        record.text = DigestText(digest);
+      }
+  });
+  ReplayResult replay = ReplayJournal(Read(options.journal), dir.path(), {});
+  EXPECT_EQ(replay.status, ReplayResult::Status::kDiffers);
+  EXPECT_EQ(replay.week, 20);
+  EXPECT_TRUE(replay.part.starts_with("the cash")) << replay.part;
+
+  std::string changed = ini;
+  changed.replace(changed.find("CurCash=50000"), 13, "CurCash=50001");
+  dir.WriteRaw("kbx.ini", changed);
+  replay = ReplayJournal(Read(options.journal), dir.path(), {});
+  EXPECT_EQ(replay.status, ReplayResult::Status::kCannot);
+  EXPECT_EQ(replay.why, "it was played with another tuning or other name files");
+  EXPECT_EQ(dir.Read("kbx.ini"), changed);
+}
+
+// A journal that cannot be written says so once and the game plays on as it would.
+TEST(JournalReplay, AJournalThatCannotBeWrittenIsToldOnceAndPlayOnGoes) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  GameState state;
+  state.folder = dir.path();
+  state.writeHallOfFame = false;
+  test::ScriptedFrontend frontend;
+  Journaling journaling(
+      state, frontend, [&](const GameState&) { return dir / "no such folder" / "x.journal"; },
+      "test");
+  ASSERT_TRUE(journaling.Issue(NewGameCommand{"<EASY>", 9}).done);
+  for (int week = 0; week < 5; ++week)
+    EXPECT_EQ(journaling.Issue(EndWeekCommand{}).turn, TurnResult::kContinue);
+  int told = 0;
+  for (const test::ShownMessage& message : frontend.messages)
+    told += message.text.starts_with(kJournalNotKept) ? 1 : 0;
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(journaling.Writer().Failed());
+}
+
+}  // namespace
+}  // namespace kbx
