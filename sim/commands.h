@@ -94,6 +94,8 @@ class CommandIssuer {
   virtual CommandOutcome Issue(const Command& command) {
     return CarryOut(state_, Asker(), command);
   }
+  // The player confirmed that he quits: the career ends here.
+  virtual void Quit() {}
 
  private:
   GameState& state_;

@@ -33,8 +33,7 @@ class Journaling : public CommandIssuer {
   Frontend& Asker() override { return recorder_; }
   CommandOutcome Issue(const Command& command) override;
 
-  // The career ended by a quit the player confirmed.
-  void Quit();
+  void Quit() override;
   // Weeks played since the journal started.
   int32_t Week() const { return week_; }
   const JournalWriter& Writer() const { return writer_; }

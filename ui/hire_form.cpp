@@ -156,7 +156,7 @@ void HireForm::ShowTerms(const Column& column) {
 
 void HireForm::Hire(const Column& column) {
   const HireResult result =
-      CarryOut(state_, frontend_, HireCommand{column.kind, SelectedRow(column.list) + 1}).hire;
+      commands_->Issue(HireCommand{column.kind, SelectedRow(column.list) + 1}).hire;
   if (result == HireResult::kHired) {
     FillLists();
     setWindowTitle(Q(HireCaption(state_)));

@@ -19,6 +19,7 @@
 #include "files/game_folder.h"
 #include "market/scoring_choice.h"
 #include "sim/disclaimer.h"
+#include "sim/journaling.h"
 #include "sim/new_game.h"
 #include "ui/disclaimer_form.h"
 #include "ui/form_style.h"
@@ -167,7 +168,8 @@ int Run(int argc, char** argv) {
     QDir::setCurrent(QFile::decodeName(state.folder.c_str()));
   }
 
-  state.rng.Seed(options.seed ? *options.seed : SeedFromClock());
+  const uint64_t seed = options.seed ? *options.seed : SeedFromClock();
+  state.rng.Seed(seed);
 
   if (ShouldShowDisclaimer(state)) {
     ui::DisclaimerForm disclaimer(state);
@@ -180,7 +182,12 @@ int Run(int argc, char** argv) {
     if (skill.exec() != QDialog::Accepted) return 0;
   }
 
+  // The career's journal, in the player's folder under the career's identity.
+  Journaling journal(
+      state, frontend,
+      [](const GameState& played) { return played.folder / JournalFileName(played); }, KBX_VERSION);
   ui::MainForm window(state, frontend);
+  window.UseCommands(journal, seed);
   frontend.SetMainWindow(&window);
   if (!window.StartNewGame()) return 1;
   window.show();

@@ -243,7 +243,8 @@ bool MainForm::StartNewGame() {
   }
   for (int i = 1; i <= 10; ++i) pictures_[i]->LoadPicture(state_, kPictureKeys[i]);
   busy_ = true;
-  const bool started = InitGame(state_, frontend_);
+  const bool started = seed_ ? commands_->Issue(NewGameCommand{state_.skillOverride, *seed_}).done
+                             : InitGame(state_, frontend_);
   busy_ = false;
   RefreshFromState();
   return started;
@@ -296,6 +297,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  commands_->Quit();
   gameOver_ = true;
   event->accept();
 }
@@ -317,7 +319,7 @@ void MainForm::EndGame() {
 }
 
 void MainForm::EndOfTurnCommand() {
-  if (CarryOut(state_, frontend_, EndWeekCommand{}).turn == TurnResult::kBankrupt) {
+  if (commands_->Issue(EndWeekCommand{}).turn == TurnResult::kBankrupt) {
     EndGame();
     return;
   }
@@ -328,10 +330,10 @@ void MainForm::EndOfTurnCommand() {
     frontend_.ShowTable(CareerSummaryTable(CareerSummaryOf(state_), state_.FirmName));
 }
 
-void MainForm::SaveCommand() { CarryOut(state_, frontend_, kbx::SaveCommand{}); }
+void MainForm::SaveCommand() { commands_->Issue(kbx::SaveCommand{}); }
 
 void MainForm::LoadCommand() {
-  if (CarryOut(state_, frontend_, kbx::LoadCommand{}).done) RefreshFromState();
+  if (commands_->Issue(kbx::LoadCommand{}).done) RefreshFromState();
 }
 
 void MainForm::StatisticsCommand() {
@@ -352,12 +354,15 @@ void MainForm::HelpCommand() {
 }
 
 void MainForm::QuitCommand() {
-  if (frontend_.Confirm(Ask::kQuit, "Are you sure???", "Quit???", Buttons::kYesNo)) EndGame();
+  if (!frontend_.Confirm(Ask::kQuit, "Are you sure???", "Quit???", Buttons::kYesNo)) return;
+  commands_->Quit();
+  EndGame();
 }
 
 void MainForm::HireCommand() {
   {
     HireForm form(state_, frontend_, this);
+    form.UseCommands(*commands_);
     form.exec();
   }
   SetCashLabel(Q(CashText(state_.CurCash)));
@@ -365,12 +370,14 @@ void MainForm::HireCommand() {
 
 void MainForm::StaffCommand() {
   PersForm form(state_, frontend_, this);
+  form.UseCommands(*commands_);
   form.exec();
 }
 
 void MainForm::ProjectsCommand() {
   {
     ProjForm form(state_, frontend_, this);
+    form.UseCommands(*commands_);
     form.exec();
   }
   SetCashLabel(Q(CashText(state_.CurCash)));

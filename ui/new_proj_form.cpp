@@ -165,13 +165,13 @@ void NewProjForm::Ok() {
     txtTech_->setFocus();
     return;
   }
-  const CommandOutcome result = CarryOut(state_, frontend_, StartProjectCommand{Input()});
+  const CommandOutcome result = commands_->Issue(StartProjectCommand{Input()});
   if (!result.refusal.empty()) {
     frontend_.Message(result.refusal, kNewProjectErrorTitle, Icon::kWarning);
     return;
   }
-  SelectTeam(state_, frontend_, kSelectProgrammers, result.project);
-  SelectTeam(state_, frontend_, kSelectDesigners, result.project);
+  SelectTeam(*commands_, frontend_, kSelectProgrammers, result.project);
+  SelectTeam(*commands_, frontend_, kSelectDesigners, result.project);
   accept();
 }
 

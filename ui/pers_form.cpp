@@ -97,8 +97,7 @@ void PersForm::Fire() {
   if (items.isEmpty()) return;
   pay_->clear();
   project_->clear();
-  NullFrontend nobody;  // firing asks nothing
-  CarryOut(state_, nobody, FireCommand{StaffPageKind(page_), list_->row(items.first()) + 1});
+  commands_->Issue(FireCommand{StaffPageKind(page_), list_->row(items.first()) + 1});
   ShowPers();
 }
 
