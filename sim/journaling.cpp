@@ -1,9 +1,29 @@
 #include "sim/journaling.h"
 
+#include <ctime>
+#include <system_error>
+
 #include "files/saved_game.h"
 #include "files/tuning_file.h"
 
 namespace kbx {
+
+std::filesystem::path KeepAside(const std::filesystem::path& journal) {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32] = "";
+  if (const std::tm* utc = std::gmtime(&now))
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", utc);
+  std::filesystem::path aside;
+  std::error_code error;
+  for (int n = 1;; ++n) {
+    aside = journal;
+    aside.replace_filename(journal.stem().string() + "-" + stamp +
+                           (n > 1 ? "-" + std::to_string(n) : "") + journal.extension().string());
+    if (!std::filesystem::exists(aside, error) || n > 1000) break;
+  }
+  std::filesystem::rename(journal, aside, error);
+  return error ? std::filesystem::path() : aside;
+}
 
 Journaling::Journaling(GameState& state, Frontend& frontend, JournalPath path, std::string program)
     : CommandIssuer(state, frontend),
@@ -57,15 +77,10 @@ CommandOutcome Journaling::Issue(const Command& command) {
       waiting_.clear();
       return outcome;
     }
-    JournalHeader header;
-    header.program = program_;
-    header.career = state.career.id;
-    header.seed = newGame->seed;
-    header.skill = SkillSection(state);
-    header.content = ContentHash(state);
-    started_ = true;
-    writer_.Start(path_(state), header);
-    Flush();
+    Start(newGame->seed, std::nullopt);
+  } else if (std::holds_alternative<LoadCommand>(command) && outcome.done) {
+    // The loaded game is a career of its own from here: its journal starts at the save.
+    StartFromSave(JournalHash(SavedGameText(state)));
   } else if (std::holds_alternative<EndWeekCommand>(command) &&
              outcome.turn != TurnResult::kNotStarted) {
     ++week_;
@@ -80,6 +95,31 @@ CommandOutcome Journaling::Issue(const Command& command) {
            "save " + std::to_string(JournalHash(SavedGameText(state))));
   }
   return outcome;
+}
+
+void Journaling::Start(uint64_t seed, std::optional<uint64_t> loadedSave) {
+  GameState& state = State();
+  JournalHeader header;
+  header.program = program_;
+  header.career = state.career.id;
+  header.seed = seed;
+  header.skill = SkillSection(state);
+  header.content = ContentHash(state);
+  header.loadedSave = loadedSave;
+  started_ = true;
+  ended_ = false;
+  const std::filesystem::path path = path_(state);
+  // A journal already there (the same career loaded again) is kept aside, never overwritten.
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) KeepAside(path);
+  writer_.Start(path, header);
+  Flush();
+}
+
+void Journaling::StartFromSave(uint64_t loadedSave) {
+  waiting_.clear();
+  week_ = 0;
+  Start(0, loadedSave);
 }
 
 void Journaling::Quit() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ class Journaling : public CommandIssuer {
   CommandOutcome Issue(const Command& command) override;
 
   void Quit() override;
+  // Starts a new journal for the game as it stands, begun from the saved game whose bytes hash
+  // to `loadedSave` (JournalHash). A load does this itself.
+  void StartFromSave(uint64_t loadedSave);
   // Weeks played since the journal started.
   int32_t Week() const { return week_; }
   const JournalWriter& Writer() const { return writer_; }
@@ -42,6 +46,7 @@ class Journaling : public CommandIssuer {
   void Record(JournalKind kind, uint64_t position, std::string text);
   void Flush();
   void TellIfFailed();
+  void Start(uint64_t seed, std::optional<uint64_t> loadedSave);
 
   Frontend& real_;
   RecordingFrontend recorder_;
@@ -58,5 +63,9 @@ class Journaling : public CommandIssuer {
 // The name of a career's journal in the player's folder: the career's identity (or "career"
 // when it has none) and kJournalSuffix.
 std::filesystem::path JournalFileName(const GameState& state);
+
+// Renames `journal` to its name with the date and time (UTC) added, so a new journal may take
+// its place; the new path, or an empty one when it could not be renamed.
+std::filesystem::path KeepAside(const std::filesystem::path& journal);
 
 }  // namespace kbx

@@ -137,5 +137,40 @@ TEST(JournalReplay, AJournalThatCannotBeWrittenIsToldOnceAndPlayOnGoes) {
   EXPECT_TRUE(journaling.Writer().Failed());
 }
 
+// A load starts the loaded career's own journal from the save; the journal before it is kept
+// aside whole, and a replay, which has no saved game, refuses the new one with its reason.
+TEST(JournalReplay, ALoadStartsAJournalFromTheSave) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  GameState state;
+  state.folder = dir.path();
+  state.writeHallOfFame = false;
+  test::ScriptedFrontend frontend;
+  frontend.confirms = {true, true};
+  const std::filesystem::path path = dir / "c.journal";
+  Journaling journaling(
+      state, frontend, [&](const GameState&) { return path; }, "test");
+  ASSERT_TRUE(journaling.Issue(NewGameCommand{"<EASY>", 9}).done);
+  journaling.Issue(EndWeekCommand{});
+  ASSERT_TRUE(journaling.Issue(SaveCommand{}).done);
+  journaling.Issue(EndWeekCommand{});
+  ASSERT_TRUE(journaling.Issue(LoadCommand{}).done);
+  journaling.Issue(EndWeekCommand{});
+
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("c-") || !name.ends_with(".journal")) continue;
+    ++aside;
+    const Journal before = Read(entry.path());
+    EXPECT_EQ(ReplayJournal(before, dir.path(), {}).status, ReplayResult::Status::kCannot)
+        << "it loads a saved game part way";
+  }
+  EXPECT_EQ(aside, 1);
+  const Journal loaded = Read(path);
+  EXPECT_EQ(loaded.header.loadedSave, JournalHash(dir.Read("kbx.sav")));
+  EXPECT_EQ(ReplayJournal(loaded, dir.path(), {}).status, ReplayResult::Status::kCannot);
+}
+
 }  // namespace
 }  // namespace kbx
