@@ -122,6 +122,23 @@ void Journaling::StartFromSave(uint64_t loadedSave) {
   Start(0, loadedSave);
 }
 
+void Journaling::Continue(const Journal& journal, int32_t week) {
+  waiting_.clear();
+  for (const JournalRecord& record : journal.records) {
+    if (record.week > week) break;
+    waiting_.push_back(record);
+    if (record.kind == JournalKind::kDigest && record.week == week) break;
+  }
+  const std::filesystem::path path = path_(State());
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) KeepAside(path);
+  started_ = true;
+  ended_ = false;
+  week_ = week;
+  writer_.Start(path, journal.header);
+  Flush();
+}
+
 void Journaling::Quit() {
   Record(JournalKind::kEnd, State().rng.Drawn(), std::string(kEndQuit));
   ended_ = true;

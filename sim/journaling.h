@@ -38,6 +38,9 @@ class Journaling : public CommandIssuer {
   // Starts a new journal for the game as it stands, begun from the saved game whose bytes hash
   // to `loadedSave` (JournalHash). A load does this itself.
   void StartFromSave(uint64_t loadedSave);
+  // Goes on with the career of `journal`, whose game has been played again to the end of week
+  // `week`: a new journal (the old one is kept aside) holds its lines up to that week's digest.
+  void Continue(const Journal& journal, int32_t week);
   // Weeks played since the journal started.
   int32_t Week() const { return week_; }
   const JournalWriter& Writer() const { return writer_; }

@@ -21,8 +21,25 @@ std::string DifferingPart(const WeekDigest& written, const WeekDigest& played) {
   return {};
 }
 
+int32_t LastFinishedWeek(const Journal& journal) {
+  int32_t week = 0;
+  for (const JournalRecord& record : journal.records)
+    if (record.kind == JournalKind::kDigest) week = record.week;
+  return week;
+}
+
+bool EndedUnsaved(const Journal& journal) {
+  if (journal.Ended()) return false;
+  int32_t saved = -1;
+  for (const JournalRecord& record : journal.records)
+    if (record.kind == JournalKind::kEvent && record.text.starts_with("save ")) saved = record.week;
+  const int32_t last = LastFinishedWeek(journal);
+  return last > 0 && last > saved;
+}
+
 ReplayResult ReplayJournal(const Journal& journal, const std::filesystem::path& folder,
-                           const std::filesystem::path& dataFolder) {
+                           const std::filesystem::path& dataFolder, GameState* played,
+                           int32_t untilWeek) {
   ReplayResult result;
   const auto cannot = [&](std::string why) {
     result.status = ReplayResult::Status::kCannot;
@@ -59,6 +76,7 @@ ReplayResult ReplayJournal(const Journal& journal, const std::filesystem::path& 
       const std::string part = DifferingPart(written, DigestOf(*state));
       if (!part.empty()) return differs(record.week, part);
       result.weeks = record.week;
+      if (record.week == untilWeek) break;
       continue;
     }
     if (record.kind != JournalKind::kCommand) continue;
@@ -103,6 +121,11 @@ ReplayResult ReplayJournal(const Journal& journal, const std::filesystem::path& 
       if (ContentHash(*state) != journal.header.content)
         return cannot("it was played with another tuning or other name files");
     }
+  }
+  if (played != nullptr) {
+    state->writeHallOfFame = true;
+    if (!journal.header.career.empty()) state->career = CareerIdentity{journal.header.career};
+    *played = std::move(*state);
   }
   return result;
 }

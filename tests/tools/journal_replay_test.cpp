@@ -137,6 +137,61 @@ TEST(JournalReplay, AJournalThatCannotBeWrittenIsToldOnceAndPlayOnGoes) {
   EXPECT_TRUE(journaling.Writer().Failed());
 }
 
+// A game killed in the middle of a week comes back at the end of the last finished week with
+// the same game a game that never stopped had then, and its career goes on in the journal.
+TEST(JournalReplay, AKilledGameResumesAtItsLastFinishedWeek) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  autoplay::PlayOptions options = Options(dir, "steady", "<EASY>", 6, 2);
+  options.journal = dir / "k.journal";
+  autoplay::PlayGame(options);
+  const std::string whole = dir.Read("k.journal");
+  // Killed after the commands of week 40, before its end: the lines up to them are there.
+  const size_t cut = whole.find("\ncommand 40 ");
+  ASSERT_NE(cut, std::string::npos);
+  dir.WriteRaw("k.journal", whole.substr(0, whole.find("\ndigest 41 ", cut) + 1));
+  const Journal killed = Read(options.journal);
+  ASSERT_TRUE(EndedUnsaved(killed));
+  ASSERT_EQ(LastFinishedWeek(killed), 40);
+
+  GameState resumed;
+  const ReplayResult replay = ReplayJournal(killed, dir.path(), {}, &resumed, 40);
+  ASSERT_EQ(replay.status, ReplayResult::Status::kMatched) << replay.part << replay.why;
+  for (const JournalRecord& record : killed.records)
+    if (record.kind == JournalKind::kDigest && record.week == 40) {
+      WeekDigest written = *ParseDigest(record.text);
+      written.position = record.position;
+      EXPECT_EQ(DigestOf(resumed), written);
+    }
+  EXPECT_EQ(resumed.career.id, killed.header.career);
+  EXPECT_TRUE(resumed.writeHallOfFame);
+
+  // The career goes on: the old journal is kept aside and the new one replays whole.
+  test::ScriptedFrontend frontend;
+  Journaling journaling(
+      resumed, frontend, [&](const GameState&) { return options.journal; }, "test");
+  journaling.Continue(killed, 40);
+  for (int week = 0; week < 3; ++week) journaling.Issue(EndWeekCommand{});
+  const Journal goneOn = Read(options.journal);
+  EXPECT_EQ(LastFinishedWeek(goneOn), 43);
+  EXPECT_EQ(ReplayJournal(goneOn, dir.path(), {}).status, ReplayResult::Status::kMatched);
+}
+
+// Only a career lost with unsaved weeks is offered again.
+TEST(JournalReplay, OnlyALostCareerIsOffered) {
+  const auto journal = [](std::initializer_list<JournalRecord> records) {
+    Journal j;
+    j.records = records;
+    return j;
+  };
+  const JournalRecord digest5{JournalKind::kDigest, 5, 0, ""};
+  EXPECT_TRUE(EndedUnsaved(journal({digest5})));
+  EXPECT_FALSE(EndedUnsaved(journal({})));
+  EXPECT_FALSE(EndedUnsaved(journal({digest5, {JournalKind::kEvent, 5, 0, "save 1"}})));
+  EXPECT_FALSE(EndedUnsaved(journal({digest5, {JournalKind::kEnd, 5, 0, "bankrupt"}})));
+  EXPECT_FALSE(EndedUnsaved(journal({digest5, {JournalKind::kEnd, 5, 0, "quit"}})));
+}
+
 // A load starts the loaded career's own journal from the save; the journal before it is kept
 // aside whole, and a replay, which has no saved game, refuses the new one with its reason.
 TEST(JournalReplay, ALoadStartsAJournalFromTheSave) {
