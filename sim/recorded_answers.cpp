@@ -75,7 +75,7 @@ std::optional<Answer> ParseAnswerLine(std::string_view line) {
     int ask = -1;
     const auto result = std::from_chars(line.data(), line.data() + end, ask);
     if (end == 0 || result.ptr != line.data() + end || ask < 0 ||
-        ask > static_cast<int>(Ask::kQuit))
+        ask > static_cast<int>(Ask::kResume))
       return std::nullopt;
     answer.ask = static_cast<Ask>(ask);
     line.remove_prefix(end + 1);

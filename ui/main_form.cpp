@@ -236,12 +236,17 @@ void MainForm::RunCommand(const std::function<void()>& command) {
   if (!gameOver_) RefreshStrip();
 }
 
-bool MainForm::StartNewGame() {
+void MainForm::ShowGame() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
   for (int i = 1; i <= 10; ++i) pictures_[i]->LoadPicture(state_, kPictureKeys[i]);
+  RefreshFromState();
+}
+
+bool MainForm::StartNewGame() {
+  ShowGame();
   busy_ = true;
   const bool started = seed_ ? commands_->Issue(NewGameCommand{state_.skillOverride, *seed_}).done
                              : InitGame(state_, frontend_);

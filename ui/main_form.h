@@ -30,6 +30,8 @@ class MainForm : public QWidget {
   // Centres the window on the screen, loads its pictures and sets up a new game. False when
   // kbx.ini's tuning was refused (the player has been told why): the game cannot start.
   bool StartNewGame();
+  // The same window for a game that is already set up (a lost career played again).
+  void ShowGame();
 
   // The window issues its commands, and those of the windows it opens, to `commands` (a
   // career's journal); the new game starts from `seed`.

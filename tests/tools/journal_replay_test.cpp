@@ -8,6 +8,7 @@
 #include "files/saved_game.h"
 #include "sim/journaling.h"
 #include "sim/replay.h"
+#include "sim/resume.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 #include "tools/autoplay/play_game.h"
@@ -190,6 +191,32 @@ TEST(JournalReplay, OnlyALostCareerIsOffered) {
   EXPECT_FALSE(EndedUnsaved(journal({digest5, {JournalKind::kEvent, 5, 0, "save 1"}})));
   EXPECT_FALSE(EndedUnsaved(journal({digest5, {JournalKind::kEnd, 5, 0, "bankrupt"}})));
   EXPECT_FALSE(EndedUnsaved(journal({digest5, {JournalKind::kEnd, 5, 0, "quit"}})));
+}
+
+// At the start the lost career is found among the journals of the folder; a finished one, one
+// kept aside and a damaged one (kept aside with its reason) are not offered.
+TEST(JournalReplay, TheLostCareerIsFoundAtTheStart) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  autoplay::PlayOptions options = Options(dir, "greedy", "<HARD>", 7, 3);
+  options.journal = dir / "00aa.journal";
+  autoplay::PlayGame(options);  // bankrupt: ended
+  options = Options(dir, "steady", "<EASY>", 6, 1);
+  options.journal = dir / "00bb.journal";
+  autoplay::PlayGame(options);  // played on to its last week without a save: lost
+  std::filesystem::copy_file(options.journal, dir / "00bb-2026-01-01-000000.journal");
+  dir.WriteRaw("00cc.journal", "kbx-journal 9 *00000000\n");
+
+  std::vector<std::string> problems;
+  const std::optional<LostCareer> lost = FindLostCareer(dir.path(), &problems);
+  ASSERT_TRUE(lost.has_value());
+  EXPECT_EQ(lost->path.filename(), "00bb.journal");
+  EXPECT_EQ(lost->week, 48);
+  EXPECT_EQ(ResumeQuestion(*lost),
+            "Your last game ended in week 48 without being saved. Continue from there?");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(problems[0].find("00cc.journal, line 1:") != std::string::npos) << problems[0];
+  EXPECT_FALSE(std::filesystem::exists(dir / "00cc.journal"));
 }
 
 // A load starts the loaded career's own journal from the save; the journal before it is kept
