@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/history.h"
 #include "core/numbers.h"
@@ -38,11 +39,15 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
   }
   AutoFrontend frontend(*state, *strategy);
   std::unique_ptr<CommandIssuer> issuer;
-  if (options.journal.empty())
+  if (options.journal.empty()) {
     issuer = std::make_unique<CommandIssuer>(*state, frontend);
-  else
+  } else {
+    // The journal asked for replaces a file of that name (a game would keep it aside).
+    std::error_code ignored;
+    std::filesystem::remove(options.journal, ignored);
     issuer = std::make_unique<Journaling>(
         *state, frontend, [&](const GameState&) { return options.journal; }, options.program);
+  }
   CommandIssuer& commands = *issuer;
   if (!commands.Issue(NewGameCommand{options.skill, options.seed}).done)
     throw std::runtime_error("the game could not be started");
