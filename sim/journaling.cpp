@@ -5,6 +5,7 @@
 
 #include "files/saved_game.h"
 #include "files/tuning_file.h"
+#include "sim/hall_of_fame.h"
 
 namespace kbx {
 
@@ -83,6 +84,10 @@ CommandOutcome Journaling::Issue(const Command& command) {
     StartFromSave(JournalHash(SavedGameText(state)));
   } else if (std::holds_alternative<EndWeekCommand>(command) &&
              outcome.turn != TurnResult::kNotStarted) {
+    // The turn of the Hall of Fame year writes the firm into kbx.ini's Hall of Fame.
+    const CurDate& date = state.curDate;
+    if (state.writeHallOfFame && date.Month == 1 && date.Week == 1 && IsHallOfFameWeek(state))
+      Record(JournalKind::kEvent, state.rng.Drawn(), "ini Hall of Fame " + SkillSection(state));
     ++week_;
     const WeekDigest digest = DigestOf(state);
     Record(JournalKind::kDigest, digest.position, DigestText(digest));

@@ -219,6 +219,32 @@ TEST(JournalReplay, TheLostCareerIsFoundAtTheStart) {
   EXPECT_FALSE(std::filesystem::exists(dir / "00cc.journal"));
 }
 
+// The game's own write to kbx.ini, the Hall of Fame, is an event of the journal; the replay
+// passes it over and writes nothing.
+TEST(JournalReplay, TheHallOfFameWriteIsAnEvent) {
+  TempFolder dir;
+  CopyShippedData(dir);
+  std::string ini = dir.Read("kbx.ini");
+  ini.replace(ini.find("HOFYear=2000"), 12, "HOFYear=1981");
+  dir.WriteRaw("kbx.ini", ini);
+  GameState state;
+  state.folder = dir.path();
+  test::ScriptedFrontend frontend;
+  Journaling journaling(
+      state, frontend, [&](const GameState&) { return dir / "h.journal"; }, "test");
+  ASSERT_TRUE(journaling.Issue(NewGameCommand{"<EASY>", 2}).done);
+  for (int week = 0; week < 48; ++week) journaling.Issue(EndWeekCommand{});
+  const Journal journal = Read(dir / "h.journal");
+  int events = 0;
+  for (const JournalRecord& record : journal.records)
+    events += record.kind == JournalKind::kEvent && record.text == "ini Hall of Fame <EASY>";
+  EXPECT_EQ(events, 1);
+  const std::string written = dir.Read("kbx.ini");
+  EXPECT_NE(written, ini);
+  EXPECT_EQ(ReplayJournal(journal, dir.path(), {}).status, ReplayResult::Status::kMatched);
+  EXPECT_EQ(dir.Read("kbx.ini"), written);
+}
+
 // A load starts the loaded career's own journal from the save; the journal before it is kept
 // aside whole, and a replay, which has no saved game, refuses the new one with its reason.
 TEST(JournalReplay, ALoadStartsAJournalFromTheSave) {
