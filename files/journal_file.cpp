@@ -31,13 +31,6 @@ std::string Hex(uint64_t value, int digits) {
   return buffer;
 }
 
-template <class T>
-bool ReadNumber(std::string_view text, T& value, int base = 10) {
-  if (text.empty()) return false;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 // The check of a line: a hash of its text and of the check of the line before it.
 uint32_t LineCheck(std::string_view body, uint32_t previous) {
   return static_cast<uint32_t>(JournalHash(body, JournalHash(Hex(previous, 8))));
@@ -121,10 +114,11 @@ std::optional<WeekDigest> ParseDigest(std::string_view text) {
   const auto sales = take("sales=");
   const auto projects = take("projects=");
   const auto whole = take("game=");
-  if (!cash || !sales || !projects || !whole || !text.empty() || !ReadNumber(*cash, d.cash) ||
-      sales->size() != 16 || !ReadNumber(*sales, d.sales, 16) || projects->size() != 16 ||
-      !ReadNumber(*projects, d.projects, 16) || whole->size() != 16 ||
-      !ReadNumber(*whole, d.whole, 16))
+  if (!cash || !sales || !projects || !whole || !text.empty() ||
+      !ReadJournalNumber(*cash, d.cash) || sales->size() != 16 ||
+      !ReadJournalNumber(*sales, d.sales, 16) || projects->size() != 16 ||
+      !ReadJournalNumber(*projects, d.projects, 16) || whole->size() != 16 ||
+      !ReadJournalNumber(*whole, d.whole, 16))
     return std::nullopt;
   return d;
 }
@@ -206,13 +200,13 @@ bool ReadJournalText(std::string_view contents, std::string_view fileName, Journ
       const size_t mark = line.rfind(" *");
       uint32_t written = 0;
       if (mark == std::string_view::npos || line.size() - mark != 10 ||
-          !ReadNumber(line.substr(mark + 2), written, 16))
+          !ReadJournalNumber(line.substr(mark + 2), written, 16))
         throw Refusal{number == 1 ? "it is not a journal of this game" : "the line is cut short"};
       const std::string_view body = line.substr(0, mark);
       if (number == 1) {
         const auto format = Field(body, kMagic);
         int value = 0;
-        if (!format || !ReadNumber(*format, value) || value < 1)
+        if (!format || !ReadJournalNumber(*format, value) || value < 1)
           throw Refusal{"it is not a journal of this game"};
         if (value > kJournalFormat)
           throw Refusal{"it was written by a newer version of the game (journal format " +
@@ -241,17 +235,17 @@ bool ReadJournalText(std::string_view contents, std::string_view fileName, Journ
     h.program = *program;
     const std::string_view career = next("career");
     h.career = career == "-" ? "" : std::string(career);
-    if (!ReadNumber(next("seed"), h.seed)) throw Refusal{"the seed is not a number"};
+    if (!ReadJournalNumber(next("seed"), h.seed)) throw Refusal{"the seed is not a number"};
     const auto skill = UnescapeText(next("skill"));
     if (!skill) throw Refusal{"the difficulty is damaged"};
     h.skill = *skill;
     const std::string_view content = next("content");
-    if (content.size() != 16 || !ReadNumber(content, h.content, 16))
+    if (content.size() != 16 || !ReadJournalNumber(content, h.content, 16))
       throw Refusal{"the content's hash is damaged"};
     if (at < lines.size() && lines[at].starts_with("loaded ")) {
       uint64_t loaded = 0;
       const std::string_view value = next("loaded");
-      if (value.size() != 16 || !ReadNumber(value, loaded, 16))
+      if (value.size() != 16 || !ReadJournalNumber(value, loaded, 16))
         throw Refusal{"the loaded game's hash is damaged"};
       h.loadedSave = loaded;
     }
@@ -275,9 +269,9 @@ bool ReadJournalText(std::string_view contents, std::string_view fileName, Journ
           known = true;
         }
       if (!known) throw Refusal{"the line is not a journal line"};
-      if (!ReadNumber(words[1], record.week) || record.week < lastWeek)
+      if (!ReadJournalNumber(words[1], record.week) || record.week < lastWeek)
         throw Refusal{"the week is not a week of this journal"};
-      if (!ReadNumber(words[2], record.position))
+      if (!ReadJournalNumber(words[2], record.position))
         throw Refusal{"the generator's position is not a number"};
       if (record.kind == JournalKind::kDigest && !ParseDigest(body))
         throw Refusal{"the week's digest is damaged"};

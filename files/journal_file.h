@@ -7,12 +7,15 @@
 // it, so a line changed, dropped or cut short is found. The file is only ever appended to.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "core/game_state.h"
@@ -66,6 +69,21 @@ struct Journal {
 // How a career ended, as its end record says it.
 inline constexpr std::string_view kEndBankrupt = "bankrupt";
 inline constexpr std::string_view kEndQuit = "quit";
+
+// A number that is the whole of `text`, read without the player's locale; false for anything
+// else. Text with a character outside plain ASCII is refused before it is converted.
+template <class T>
+bool ReadJournalNumber(std::string_view text, T& value, int base = 10) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (c <= ' ' || c >= 0x7f) return false;
+  std::from_chars_result result;
+  if constexpr (std::is_floating_point_v<T>)
+    result = std::from_chars(text.data(), text.data() + text.size(), value);
+  else
+    result = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
 
 // The 64-bit hash the journal uses (FNV-1a), over bytes.
 uint64_t JournalHash(std::string_view bytes, uint64_t hash = 0xcbf29ce484222325ull);

@@ -14,6 +14,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 constexpr std::string_view kKindNames[] = {"programmer", "designer", "tester"};
 
@@ -31,13 +33,6 @@ std::string Exact(T value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
-}
-
-template <class T>
-bool ReadNumber(std::string_view text, T& value) {
-  if (text.empty()) return false;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 // The words of a command line split at single spaces; the last `rest` starts at word `count`.
@@ -66,7 +61,7 @@ std::optional<std::vector<int>> ReadRows(std::string_view text) {
   while (true) {
     const size_t comma = text.find(',');
     int row = 0;
-    if (!ReadNumber(text.substr(0, comma), row) || row < 0) return std::nullopt;
+    if (!ReadJournalNumber(text.substr(0, comma), row) || row < 0) return std::nullopt;
     rows.push_back(row);
     if (comma == std::string_view::npos) return rows;
     text.remove_prefix(comma + 1);
@@ -156,7 +151,7 @@ std::optional<Command> ParseCommandLine(std::string_view line) {
     const std::vector<std::string_view> w = Words(head[1], 2);
     const std::optional<StaffKind> kind = KindNamed(w[0]);
     int number = 0;
-    if (w.size() != 2 || !kind || !ReadNumber(w[1], number)) return std::nullopt;
+    if (w.size() != 2 || !kind || !ReadJournalNumber(w[1], number)) return std::nullopt;
     if (verb == "hire") return HireCommand{*kind, number};
     return FireCommand{*kind, number};
   }
@@ -165,10 +160,10 @@ std::optional<Command> ParseCommandLine(std::string_view line) {
     StartProjectCommand c;
     NewProjectInput& in = c.input;
     int compatible = 0;
-    if (w.size() != 7 || !ReadNumber(w[0], in.shares.Action) ||
-        !ReadNumber(w[1], in.shares.Strategy) || !ReadNumber(w[2], in.shares.Logic) ||
-        !ReadNumber(w[3], in.quality) || !ReadNumber(w[4], in.tech) ||
-        !ReadNumber(w[5], compatible) || compatible < 0 || compatible > 1)
+    if (w.size() != 7 || !ReadJournalNumber(w[0], in.shares.Action) ||
+        !ReadJournalNumber(w[1], in.shares.Strategy) || !ReadJournalNumber(w[2], in.shares.Logic) ||
+        !ReadJournalNumber(w[3], in.quality) || !ReadJournalNumber(w[4], in.tech) ||
+        !ReadJournalNumber(w[5], compatible) || compatible < 0 || compatible > 1)
       return std::nullopt;
     in.compatible = compatible == 1;
     std::optional<std::string> name = UnescapeText(w[6]);
@@ -180,7 +175,7 @@ std::optional<Command> ParseCommandLine(std::string_view line) {
     const std::vector<std::string_view> w = Words(head[1], 3);
     ChooseTeamCommand c;
     std::optional<std::vector<int>> rows;
-    if (w.size() != 3 || !ReadNumber(w[0], c.mode) || !ReadNumber(w[1], c.project) ||
+    if (w.size() != 3 || !ReadJournalNumber(w[0], c.mode) || !ReadJournalNumber(w[1], c.project) ||
         !(rows = ReadRows(w[2])))
       return std::nullopt;
     c.rows = std::move(*rows);
@@ -190,7 +185,7 @@ std::optional<Command> ParseCommandLine(std::string_view line) {
     const std::vector<std::string_view> w = Words(head[1], 2);
     NewGameCommand c;
     std::optional<std::string> skill;
-    if (w.size() != 2 || !ReadNumber(w[0], c.seed) || !(skill = UnescapeText(w[1])))
+    if (w.size() != 2 || !ReadJournalNumber(w[0], c.seed) || !(skill = UnescapeText(w[1])))
       return std::nullopt;
     c.skill = std::move(*skill);
     return c;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "files/journal_file.h"
 #include "sim/commands.h"
 
 namespace kbx {
@@ -24,10 +25,7 @@ std::optional<std::vector<int>> RowsOf(std::string_view text) {
     const size_t comma = text.find(',');
     const std::string_view word = text.substr(0, comma);
     int row = 0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), row);
-    if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size() ||
-        row < 0)
-      return std::nullopt;
+    if (!ReadJournalNumber(word, row) || row < 0) return std::nullopt;
     rows.push_back(row);
     if (comma == std::string_view::npos) return rows;
     text.remove_prefix(comma + 1);
@@ -73,8 +71,7 @@ std::optional<Answer> ParseAnswerLine(std::string_view line) {
     const size_t end = line.find(' ');
     if (end == std::string_view::npos) return std::nullopt;
     int ask = -1;
-    const auto result = std::from_chars(line.data(), line.data() + end, ask);
-    if (end == 0 || result.ptr != line.data() + end || ask < 0 ||
+    if (!ReadJournalNumber(line.substr(0, end), ask) || ask < 0 ||
         ask > static_cast<int>(Ask::kResume))
       return std::nullopt;
     answer.ask = static_cast<Ask>(ask);

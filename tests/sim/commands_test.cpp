@@ -59,7 +59,10 @@ TEST(CommandLineTest, DamagedLinesAreRefused) {
        {"", "hire", "hire programmer", "hire boss 1", "hire programmer 1x", "fire designer -",
         "endweek now", "team 1 2", "team 1 2 0,,1", "team 1 2 -1", "project 1 0 0 0 0 2 x",
         "project 1 0 0 0 0 1", "project 1 0 0 0,5 0 1 x", "project 1 0 0 0 0 1 bad%zz",
-        "newgame -1 <EASY>", "newgame 1", "dance 1 2"}) {
+        "newgame -1 <EASY>", "newgame 1", "dance 1 2",
+        "hire programmer \x9d"
+        "1",
+        "project 1 0 0 0 0 \xc3\xa9 x"}) {
     EXPECT_FALSE(ParseCommandLine(line).has_value()) << line;
   }
 }
