@@ -1,11 +1,14 @@
 // A whole weekly turn: at the largest market the game allows, and in a realistic late game.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "bench/bench_games.h"
 #include "bench/bench_market.h"
 #include "core/tuning.h"
+#include "files/journal_file.h"
+#include "sim/journaling.h"
 #include "sim/new_game.h"
 #include "sim/turn.h"
 #include "tools/autoplay/auto_frontend.h"
@@ -70,6 +73,37 @@ void BM_TurnLateGame(benchmark::State& bs) {
   bs.counters["inStock"] = inStock;
 }
 BENCHMARK(BM_TurnLateGame)->Unit(benchmark::kMicrosecond);
+
+// The same turn issued to the career's journal: the end of the week written down with the
+// answers of the turn and the week's digest. Against BM_TurnLateGame it is the journal's cost.
+void BM_TurnLateGameJournaled(benchmark::State& bs) {
+  const GameState late = bench::SteadyEasyState(19);
+  auto steady = autoplay::MakeSteady();
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kbx-bench-" + std::to_string(getpid()) + ".journal");
+  for (auto _ : bs) {
+    bs.PauseTiming();
+    GameState s = late;
+    s.session.history.weeks.reserve(2 * s.session.history.weeks.size());
+    s.session.history.games.reserve(2 * s.session.history.games.size());
+    autoplay::AutoFrontend frontend(s, *steady);
+    std::filesystem::remove(path);
+    Journaling journal(
+        s, frontend, [&](const GameState&) { return path; }, "bench");
+    journal.StartFromSave(0);
+    bs.ResumeTiming();
+    benchmark::DoNotOptimize(journal.Issue(EndWeekCommand{}));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_TurnLateGameJournaled)->Unit(benchmark::kMicrosecond);
+
+// The digest the journal writes after a late-game week: most of the journal's cost.
+void BM_WeekDigestLateGame(benchmark::State& bs) {
+  const GameState late = bench::SteadyEasyState(19);
+  for (auto _ : bs) benchmark::DoNotOptimize(DigestOf(late));
+}
+BENCHMARK(BM_WeekDigestLateGame)->Unit(benchmark::kMicrosecond);
 
 // One steady game of twenty years, from the new game to the Hall of Fame year.
 void BM_SteadyGameOfTwentyYears(benchmark::State& bs) {

@@ -28,6 +28,7 @@ enum class Ask {
   kSave,         // confirm: replace the previous save
   kLoad,         // confirm: load the saved game
   kQuit,         // confirm: end the program
+  kResume,       // confirm: continue a game the program lost before it was saved
 };
 
 // The caption of messages that have no title of their own.

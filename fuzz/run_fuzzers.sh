@@ -22,7 +22,7 @@ SECONDS_EACH="${1:-10}"
 shift || true
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-  TARGETS=(numbers sectioned_file names saved_game tuning history ini_texts picture)
+  TARGETS=(numbers sectioned_file names saved_game tuning history ini_texts picture journal)
 fi
 BUILD="${KBX_FUZZ_BUILD:-$KBX_ROOT/build-fuzz}"
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "sim/commands.h"
 #include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
@@ -154,7 +155,8 @@ void HireForm::ShowTerms(const Column& column) {
 }
 
 void HireForm::Hire(const Column& column) {
-  const HireResult result = HireCandidate(state_, column.kind, SelectedRow(column.list) + 1);
+  const HireResult result =
+      commands_->Issue(HireCommand{column.kind, SelectedRow(column.list) + 1}).hire;
   if (result == HireResult::kHired) {
     FillLists();
     setWindowTitle(Q(HireCaption(state_)));

@@ -6,6 +6,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/commands.h"
 #include "sim/hiring.h"
 
 class QLabel;
@@ -21,6 +22,9 @@ class HireForm : public QDialog {
 
  public:
   HireForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
+  // The window issues its commands to `commands` (a career's journal) instead of carrying them
+  // out itself.
+  void UseCommands(CommandIssuer& commands) { commands_ = &commands; }
 
  private:
   // One pool: its list, its terms label and its hire picture.
@@ -39,6 +43,8 @@ class HireForm : public QDialog {
 
   GameState& state_;
   Frontend& frontend_;
+  CommandIssuer plain_{state_, frontend_};
+  CommandIssuer* commands_ = &plain_;
   Column columns_[3];
   QPushButton* close_ = nullptr;
 };

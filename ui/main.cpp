@@ -19,7 +19,10 @@
 #include "files/game_folder.h"
 #include "market/scoring_choice.h"
 #include "sim/disclaimer.h"
+#include "sim/journaling.h"
 #include "sim/new_game.h"
+#include "sim/replay.h"
+#include "sim/resume.h"
 #include "ui/disclaimer_form.h"
 #include "ui/form_style.h"
 #include "ui/main_form.h"
@@ -167,7 +170,8 @@ int Run(int argc, char** argv) {
     QDir::setCurrent(QFile::decodeName(state.session.folder.c_str()));
   }
 
-  state.rng.Seed(options.seed ? *options.seed : SeedFromClock());
+  const uint64_t seed = options.seed ? *options.seed : SeedFromClock();
+  state.rng.Seed(seed);
 
   if (ShouldShowDisclaimer(state)) {
     ui::DisclaimerForm disclaimer(state);
@@ -175,14 +179,51 @@ int Run(int argc, char** argv) {
   }
 
   ui::QtFrontend frontend(state);
-  {
+  // A career the program lost (killed, crashed) with weeks since its last save may go on.
+  std::vector<std::string> problems;
+  std::optional<LostCareer> lost = FindLostCareer(state.session.folder, &problems);
+  for (const std::string& problem : problems)
+    frontend.Message(problem, kProgramTitle, Icon::kWarning);
+  bool resumed = false;
+  if (lost &&
+      frontend.Confirm(Ask::kResume, ResumeQuestion(*lost), kProgramTitle, Buttons::kYesNo)) {
+    frontend.BeginWait();
+    GameState played;
+    const ReplayResult replay =
+        ReplayJournal(lost->journal, state.session.folder, state.session.dataFolder, &played, lost->week);
+    frontend.EndWait();
+    if (replay.status == ReplayResult::Status::kMatched) {
+      state = std::move(played);
+      resumed = true;
+    } else {
+      KeepAside(lost->path);
+      frontend.Message("The last game cannot be continued and its journal was kept aside: " +
+                           (replay.why.empty() ? "week " + std::to_string(replay.week) +
+                                                     " came out differently in " + replay.part
+                                               : replay.why),
+                       kProgramTitle, Icon::kWarning);
+    }
+  } else if (lost) {
+    KeepAside(lost->path);
+  }
+  if (!resumed) {
     ui::SkillForm skill(state, frontend);
     if (skill.exec() != QDialog::Accepted) return 0;
   }
 
+  // The career's journal, in the player's folder under the career's identity.
+  Journaling journal(
+      state, frontend,
+      [](const GameState& played) { return played.session.folder / JournalFileName(played); }, KBX_VERSION);
   ui::MainForm window(state, frontend);
+  window.UseCommands(journal, seed);
   frontend.SetMainWindow(&window);
-  if (!window.StartNewGame()) return 1;
+  if (resumed) {
+    journal.Continue(lost->journal, lost->week);
+    window.ShowGame();
+  } else if (!window.StartNewGame()) {
+    return 1;
+  }
   window.show();
   window.raise();
   window.activateWindow();

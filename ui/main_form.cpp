@@ -16,6 +16,7 @@
 #include "core/calendar.h"
 #include "core/numbers.h"
 #include "market/rankings.h"
+#include "sim/commands.h"
 #include "sim/hall_of_fame.h"
 #include "sim/new_game.h"
 #include "sim/save_dialogue.h"
@@ -235,14 +236,20 @@ void MainForm::RunCommand(const std::function<void()>& command) {
   if (!gameOver_) RefreshStrip();
 }
 
-bool MainForm::StartNewGame() {
+void MainForm::ShowGame() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
   for (int i = 1; i <= 10; ++i) pictures_[i]->LoadPicture(state_, kPictureKeys[i]);
+  RefreshFromState();
+}
+
+bool MainForm::StartNewGame() {
+  ShowGame();
   busy_ = true;
-  const bool started = InitGame(state_, frontend_);
+  const bool started = seed_ ? commands_->Issue(NewGameCommand{state_.session.skillOverride, *seed_}).done
+                             : InitGame(state_, frontend_);
   busy_ = false;
   RefreshFromState();
   return started;
@@ -295,6 +302,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  commands_->Quit();
   gameOver_ = true;
   event->accept();
 }
@@ -316,7 +324,7 @@ void MainForm::EndGame() {
 }
 
 void MainForm::EndOfTurnCommand() {
-  if (EndOfTurn(state_, frontend_) == TurnResult::kBankrupt) {
+  if (commands_->Issue(EndWeekCommand{}).turn == TurnResult::kBankrupt) {
     EndGame();
     return;
   }
@@ -327,10 +335,10 @@ void MainForm::EndOfTurnCommand() {
     frontend_.ShowTable(CareerSummaryTable(CareerSummaryOf(state_), state_.FirmName));
 }
 
-void MainForm::SaveCommand() { AskAndSave(state_, frontend_); }
+void MainForm::SaveCommand() { commands_->Issue(kbx::SaveCommand{}); }
 
 void MainForm::LoadCommand() {
-  if (AskAndLoad(state_, frontend_)) RefreshFromState();
+  if (commands_->Issue(kbx::LoadCommand{}).done) RefreshFromState();
 }
 
 void MainForm::StatisticsCommand() {
@@ -351,12 +359,15 @@ void MainForm::HelpCommand() {
 }
 
 void MainForm::QuitCommand() {
-  if (frontend_.Confirm(Ask::kQuit, "Are you sure???", "Quit???", Buttons::kYesNo)) EndGame();
+  if (!frontend_.Confirm(Ask::kQuit, "Are you sure???", "Quit???", Buttons::kYesNo)) return;
+  commands_->Quit();
+  EndGame();
 }
 
 void MainForm::HireCommand() {
   {
     HireForm form(state_, frontend_, this);
+    form.UseCommands(*commands_);
     form.exec();
   }
   SetCashLabel(Q(CashText(state_.CurCash)));
@@ -364,12 +375,14 @@ void MainForm::HireCommand() {
 
 void MainForm::StaffCommand() {
   PersForm form(state_, frontend_, this);
+  form.UseCommands(*commands_);
   form.exec();
 }
 
 void MainForm::ProjectsCommand() {
   {
     ProjForm form(state_, frontend_, this);
+    form.UseCommands(*commands_);
     form.exec();
   }
   SetCashLabel(Q(CashText(state_.CurCash)));

@@ -4,10 +4,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/commands.h"
 
 class QAction;
 class QLabel;
@@ -28,6 +30,15 @@ class MainForm : public QWidget {
   // Centres the window on the screen, loads its pictures and sets up a new game. False when
   // kbx.ini's tuning was refused (the player has been told why): the game cannot start.
   bool StartNewGame();
+  // The same window for a game that is already set up (a lost career played again).
+  void ShowGame();
+
+  // The window issues its commands, and those of the windows it opens, to `commands` (a
+  // career's journal); the new game starts from `seed`.
+  void UseCommands(CommandIssuer& commands, uint64_t seed) {
+    commands_ = &commands;
+    seed_ = seed;
+  }
 
   // The labels as the game writes them.
   void SetCashLabel(const QString& text);
@@ -76,6 +87,9 @@ class MainForm : public QWidget {
 
   GameState& state_;
   Frontend& frontend_;
+  CommandIssuer plain_{state_, frontend_};
+  CommandIssuer* commands_ = &plain_;
+  std::optional<uint64_t> seed_;  // the new game's seed when the window starts it by command
   QLabel* cash_ = nullptr;
   QLabel* date_ = nullptr;
   QLabel* nextExpo_ = nullptr;

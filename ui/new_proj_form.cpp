@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/random_word.h"
 #include "market/forecast.h"
+#include "sim/commands.h"
 #include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
@@ -164,13 +165,13 @@ void NewProjForm::Ok() {
     txtTech_->setFocus();
     return;
   }
-  const NewProjectResult result = CreateProject(state_, Input());
+  const CommandOutcome result = commands_->Issue(StartProjectCommand{Input()});
   if (!result.refusal.empty()) {
     frontend_.Message(result.refusal, kNewProjectErrorTitle, Icon::kWarning);
     return;
   }
-  SelectTeam(state_, frontend_, kSelectProgrammers, result.project);
-  SelectTeam(state_, frontend_, kSelectDesigners, result.project);
+  SelectTeam(*commands_, frontend_, kSelectProgrammers, result.project);
+  SelectTeam(*commands_, frontend_, kSelectDesigners, result.project);
   accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/commands.h"
 #include "sim/new_project.h"
 
 class QCheckBox;
@@ -19,6 +20,9 @@ class NewProjForm : public QDialog {
 
  public:
   NewProjForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
+  // The window issues its commands to `commands` (a career's journal) instead of carrying them
+  // out itself.
+  void UseCommands(CommandIssuer& commands) { commands_ = &commands; }
 
   // The design as the boxes show it now.
   NewProjectInput Input() const;
@@ -36,6 +40,8 @@ class NewProjForm : public QDialog {
 
   GameState& state_;
   Frontend& frontend_;
+  CommandIssuer plain_{state_, frontend_};
+  CommandIssuer* commands_ = &plain_;
   int t0_ = 0;
   GenreShares shares_;
   int16_t rival_ = 0;  // the forecast's leading rival game, 0 when there is none

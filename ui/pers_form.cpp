@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "core/null_frontend.h"
+#include "sim/commands.h"
 #include "sim/selection.h"
 #include "ui/form_style.h"
 #include "ui/picture_button.h"
@@ -95,7 +97,7 @@ void PersForm::Fire() {
   if (items.isEmpty()) return;
   pay_->clear();
   project_->clear();
-  FireStaff(state_, StaffPageKind(page_), list_->row(items.first()) + 1);
+  commands_->Issue(FireCommand{StaffPageKind(page_), list_->row(items.first()) + 1});
   ShowPers();
 }
 

@@ -150,7 +150,7 @@ void ProjForm::ShowProject(int row) {
 }
 
 void ProjForm::SelectTeam(int mode) {
-  kbx::SelectTeam(state_, frontend_, mode, curProject_);
+  kbx::SelectTeam(*commands_, frontend_, mode, curProject_);
   // Its dates change with its team, and a new team makes bugs at its own rate.
   for (int row = 0; row < list_->count(); ++row)
     if (ProjectOfRow(state_, row) == curProject_) ShowProject(row);
@@ -159,6 +159,7 @@ void ProjForm::SelectTeam(int mode) {
 void ProjForm::NewProject() {
   {
     NewProjForm form(state_, frontend_, this);
+    form.UseCommands(*commands_);
     form.exec();
   }
   FormRefresh();

@@ -7,6 +7,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/commands.h"
 
 class QLabel;
 class QListWidget;
@@ -35,6 +36,9 @@ class ProjForm : public QDialog {
 
  public:
   ProjForm(GameState& state, Frontend& frontend, QWidget* parent = nullptr);
+  // The window issues its commands to `commands` (a career's journal) instead of carrying them
+  // out itself.
+  void UseCommands(CommandIssuer& commands) { commands_ = &commands; }
 
   // The project whose details are shown; 0 until a row is chosen.
   int16_t CurProject() const { return curProject_; }
@@ -48,6 +52,8 @@ class ProjForm : public QDialog {
 
   GameState& state_;
   Frontend& frontend_;
+  CommandIssuer plain_{state_, frontend_};
+  CommandIssuer* commands_ = &plain_;
   int16_t curProject_ = 0;
 
   QListWidget* list_ = nullptr;
@@ -59,7 +65,7 @@ class ProjForm : public QDialog {
   QLabel* lblTech_ = nullptr;
   QLabel* lblGenre_ = nullptr;
   QLabel* lblDates_ = nullptr;  // its dates with its team, and a missing tester
-  QLabel* lblBugs_ = nullptr;  // the bugs so far and when development ends
+  QLabel* lblBugs_ = nullptr;   // the bugs so far and when development ends
 };
 
 }  // namespace kbx::ui

@@ -108,19 +108,28 @@ std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project)
 }
 
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project) {
+  CommandIssuer commands(state, frontend);
+  return SelectTeam(commands, frontend, mode, project);
+}
+
+bool SelectTeam(CommandIssuer& commands, Frontend& frontend, int mode, int16_t project) {
+  GameState& state = commands.State();
   if (project < 0 || project > state.ProjCount()) return false;
   const int16_t stage = state.Projects[project].Stage;
   if (stage == kStageTesting || stage == kStageReleased) return false;
   // The team is freed before the list opens; its members are marked in the list.
   const std::vector<bool> wasOn = TeamMembers(state, mode, project);
-  ReleaseTeam(state, mode, project);
+  std::vector<int> team;
+  for (size_t i = 0; i < wasOn.size(); ++i)
+    if (wasOn[i]) team.push_back(static_cast<int>(i));
+  if (!team.empty()) commands.Issue(ChooseTeamCommand{mode, 0, team});
   std::vector<std::string> rows = SelectionRows(state, mode);
   for (size_t i = 0; i < rows.size() && i < wasOn.size(); ++i)
     if (wasOn[i]) rows[i] += kWasOnProject;
   state.session.SelectCaption = TeamCaption(mode);
   const std::vector<int> chosen =
       frontend.ChooseRows(SelectionKind(mode), state.session.SelectCaption, rows);
-  ApplyStaffSelection(state, mode, project, chosen);
+  commands.Issue(ChooseTeamCommand{mode, project, chosen});
   return true;
 }
 

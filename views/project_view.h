@@ -8,6 +8,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/commands.h"
 #include "sim/selection.h"
 
 namespace kbx {
@@ -69,5 +70,8 @@ std::vector<bool> TeamMembers(const GameState& state, int mode, int16_t project)
 // chosen members leave their projects. A project in testing or released keeps its team, and a
 // project the game does not have has none; nothing happens and false comes back.
 bool SelectTeam(GameState& state, Frontend& frontend, int mode, int16_t project);
+// The same, the freeing of the team and the choice issued as commands to `commands`; the list
+// is shown through `frontend`.
+bool SelectTeam(CommandIssuer& commands, Frontend& frontend, int mode, int16_t project);
 
 }  // namespace kbx

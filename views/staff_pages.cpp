@@ -1,6 +1,7 @@
 #include "views/staff_pages.h"
 
 #include "core/staff.h"
+#include "sim/commands.h"
 
 namespace kbx {
 
@@ -63,11 +64,6 @@ std::string StaffProjectText(const GameState& state, StaffKind kind, int k) {
   return state.Projects[static_cast<size_t>(project)].Name;
 }
 
-bool FireStaff(GameState& state, StaffKind kind, int k) {
-  if (!HasMember(state, kind, k)) return false;
-  std::vector<StaffMember>& staff = StaffOf(state, kind);
-  staff.erase(staff.begin() + (k - 1));
-  return true;
-}
+bool FireStaff(GameState& state, StaffKind kind, int k) { return FireMember(state, kind, k); }
 
 }  // namespace kbx

@@ -76,7 +76,8 @@ int32_t RunwayWith(const GameState& state, int32_t extraWage, int32_t spend = 0)
 // Hires the candidate of `kind` whose work a week (points, or bugs removed) per dollar of
 // weekly cost is the highest in the hiring window, as long as the runway allows him. False
 // when nobody fits.
-bool HireShown(GameState& state, StaffKind kind) {
+bool HireShown(CommandIssuer& commands, StaffKind kind) {
+  const GameState& state = commands.State();
   const Candidate* pool = CandidatePool(state, kind);
   const int mode = SelectionModeOf(kind);
   int best = 0;
@@ -90,7 +91,7 @@ bool HireShown(GameState& state, StaffKind kind) {
     const double value = *yield->PerDollar();
     if (best == 0 || value > bestValue) best = k, bestValue = value;
   }
-  return best != 0 && HireCandidate(state, kind, best) == HireResult::kHired;
+  return best != 0 && commands.Issue(HireCommand{kind, best}).done;
 }
 
 // The bugs at which a released game keeps kBugFactorWanted of those who weigh bugs.
@@ -124,9 +125,9 @@ bool NeedsAnotherTester(const GameState& state) {
   return false;
 }
 
-void AssignFreeStaff(GameState& state, int16_t p) {
+void AssignFreeStaff(CommandIssuer& commands, int16_t p) {
   for (int mode : {kSelectProgrammers, kSelectDesigners})
-    ApplyStaffSelection(state, mode, p, FreeRows(state, mode));
+    commands.Issue(ChooseTeamCommand{mode, p, FreeRows(commands.State(), mode)});
 }
 
 class Planner : public Strategy {
@@ -134,21 +135,22 @@ class Planner : public Strategy {
   explicit Planner(bool testing) : testing_(testing) {}
   std::string_view Name() const override { return "planner"; }
 
-  void PlayWeek(GameState& state) override {
+  void PlayWeek(CommandIssuer& commands) override {
+    GameState& state = commands.State();
     if (state.Programmers.size() < kProgrammers ||
         (state.Programmers.size() == kProgrammers && !state.Designers.empty() &&
          RunwayWith(state, 0) >= kSecondProgrammerRunway))
-      HireShown(state, StaffKind::kProgrammer);
-    if (state.Designers.empty()) HireShown(state, StaffKind::kDesigner);
+      HireShown(commands, StaffKind::kProgrammer);
+    if (state.Designers.empty()) HireShown(commands, StaffKind::kDesigner);
     // A tester earns his wage only once a game goes to testing: he is hired with the first
     // contract.
     if (testing_ && AnyContract(state) &&
         (state.Testers.empty() ||
          (state.Testers.size() < kMostTesters && NeedsAnotherTester(state))))
-      HireShown(state, StaffKind::kTester);
+      HireShown(commands, StaffKind::kTester);
 
     if (Developing(state)) {
-      if (const int16_t p = LatestDeveloping(state)) AssignFreeStaff(state, p);
+      if (const int16_t p = LatestDeveloping(state)) AssignFreeStaff(commands, p);
       return;
     }
     if (state.Programmers.empty() || state.Designers.empty()) return;
@@ -165,7 +167,8 @@ class Planner : public Strategy {
     input.quality = std::min<double>(quality, std::max<int32_t>(state.CurCash, 0));
     input.tech = TechMinimum(state);
     input.name = RandomWord(state.rng);
-    if (const int16_t p = CreateProject(state, input).project) AssignFreeStaff(state, p);
+    if (const int16_t p = commands.Issue(StartProjectCommand{input}).project)
+      AssignFreeStaff(commands, p);
   }
 
   // As many weeks as the beta-testing question's panel shows are needed to bring the bugs

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/history.h"
 #include "core/numbers.h"
@@ -10,8 +11,8 @@
 #include "files/sectioned_file.h"
 #include "files/tuning_check.h"
 #include "files/tuning_file.h"
-#include "sim/new_game.h"
-#include "sim/turn.h"
+#include "sim/commands.h"
+#include "sim/journaling.h"
 #include "tools/autoplay/auto_frontend.h"
 #include "tools/autoplay/strategy.h"
 
@@ -37,15 +38,30 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
     throw std::runtime_error(message);
   }
   AutoFrontend frontend(*state, *strategy);
-  if (!InitGame(*state, frontend)) throw std::runtime_error("the game could not be started");
+  std::unique_ptr<CommandIssuer> issuer;
+  if (options.journal.empty()) {
+    issuer = std::make_unique<CommandIssuer>(*state, frontend);
+  } else {
+    // The journal asked for replaces a file of that name (a game would keep it aside).
+    std::error_code ignored;
+    std::filesystem::remove(options.journal, ignored);
+    issuer = std::make_unique<Journaling>(
+        *state, frontend, [&](const GameState&) { return options.journal; }, options.program);
+  }
+  CommandIssuer& commands = *issuer;
+  if (!commands.Issue(NewGameCommand{options.skill, options.seed}).done)
+    throw std::runtime_error("the game could not be started");
+  if (const auto* journaling = dynamic_cast<const Journaling*>(issuer.get());
+      journaling && journaling->Writer().Failed())
+    throw std::runtime_error(options.journal.string() + ": " + journaling->Writer().Error());
 
   PlayResult result;
   result.seed = options.seed;
   const int hofYear = static_cast<int>(Int(Val(ReadValue(IniPath(*state), "<LOAD>", "HOFYear"))));
   const int lastWeek = options.years * 48;
   while (result.weeks < lastWeek) {
-    strategy->PlayWeek(*state);
-    const TurnResult turn = EndOfTurn(*state, frontend);
+    strategy->PlayWeek(commands);
+    const TurnResult turn = commands.Issue(EndWeekCommand{}).turn;
     ++result.weeks;
     if (turn == TurnResult::kBankrupt) {
       result.bankrupt = true;

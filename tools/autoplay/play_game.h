@@ -18,6 +18,8 @@ struct PlayOptions {
   std::string strategy = "steady";
   uint64_t seed = 1;
   int years = 20;  // the game stops after this many years, or at the Hall of Fame year
+  std::filesystem::path journal;  // the career's journal is written here; empty: none
+  std::string program;            // the version a journal names
 };
 
 struct PlayResult {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/null_frontend.h"
 #include "core/random_word.h"
 #include "sim/hiring.h"
 #include "sim/new_project.h"
@@ -9,6 +10,12 @@
 #include "sim/turn.h"
 
 namespace kbx::autoplay {
+
+void Strategy::PlayWeek(GameState& state) {
+  NullFrontend nobody;
+  CommandIssuer commands(state, nobody);
+  PlayWeek(commands);
+}
 
 namespace {
 
@@ -27,7 +34,8 @@ int CountStaff(const GameState& state, StaffKind kind) {
 // Hires the candidate of `kind` with the most skill for his wage among those with at least
 // `minSkill` whose fee leaves `reserveWeeks` weeks of outgoings (with his own wage) in the
 // cash. False when nobody fits.
-bool HireBest(GameState& state, StaffKind kind, int reserveWeeks, int minSkill = 0) {
+bool HireBest(CommandIssuer& commands, StaffKind kind, int reserveWeeks, int minSkill = 0) {
+  const GameState& state = commands.State();
   const Candidate* pool = CandidatePool(state, kind);
   int best = 0;
   for (int k = 1; k <= kCandidateCount; ++k) {
@@ -37,7 +45,7 @@ bool HireBest(GameState& state, StaffKind kind, int reserveWeeks, int minSkill =
     if (state.CurCash - c.HireFee < outgoings) continue;
     if (best == 0 || c.Skill * pool[best].Pay > pool[best].Skill * c.Pay) best = k;
   }
-  return best != 0 && HireCandidate(state, kind, best) == HireResult::kHired;
+  return best != 0 && commands.Issue(HireCommand{kind, best}).done;
 }
 
 std::vector<int16_t> ProjectsInStages(const GameState& state, std::initializer_list<int> stages) {
@@ -49,13 +57,14 @@ std::vector<int16_t> ProjectsInStages(const GameState& state, std::initializer_l
 }
 
 // Puts every free programmer and designer on project `p`.
-void AssignFreeStaff(GameState& state, int16_t p) {
+void AssignFreeStaff(CommandIssuer& commands, int16_t p) {
   for (int mode : {kSelectProgrammers, kSelectDesigners})
-    ApplyStaffSelection(state, mode, p, FreeRows(state, mode));
+    commands.Issue(ChooseTeamCommand{mode, p, FreeRows(commands.State(), mode)});
 }
 
 // Starts a project that spends `quality` on quality, at the lowest technology allowed.
-int16_t StartProject(GameState& state, double quality) {
+int16_t StartProject(CommandIssuer& commands, double quality) {
+  GameState& state = commands.State();
   NewProjectInput input;
   const float action = static_cast<float>(state.rng.R());
   const float strategy = static_cast<float>(state.rng.R());
@@ -64,13 +73,13 @@ int16_t StartProject(GameState& state, double quality) {
   input.quality = std::max(0.0, quality);
   input.tech = TechMinimum(state);
   input.name = RandomWord(state.rng);
-  return CreateProject(state, input).project;
+  return commands.Issue(StartProjectCommand{input}).project;
 }
 
 class Idle : public Strategy {
  public:
   std::string_view Name() const override { return "idle"; }
-  void PlayWeek(GameState&) override {}
+  void PlayWeek(CommandIssuer&) override {}
   int BetaWeeks(const GameState&, std::string_view) const override { return 0; }
   bool Accept(const GameState&, const OfferTerms&) const override { return false; }
 };
@@ -80,23 +89,24 @@ class Steady : public Strategy {
   explicit Steady(bool testing) : testing_(testing) {}
   std::string_view Name() const override { return "steady"; }
 
-  void PlayWeek(GameState& state) override {
+  void PlayWeek(CommandIssuer& commands) override {
+    GameState& state = commands.State();
     if (CountStaff(state, StaffKind::kProgrammer) < 2)
-      HireBest(state, StaffKind::kProgrammer, kReserve);
+      HireBest(commands, StaffKind::kProgrammer, kReserve);
     if (CountStaff(state, StaffKind::kDesigner) < 1)
-      HireBest(state, StaffKind::kDesigner, kReserve);
+      HireBest(commands, StaffKind::kDesigner, kReserve);
     if (testing_ && CountStaff(state, StaffKind::kTester) < 1)
-      HireBest(state, StaffKind::kTester, kReserve);
+      HireBest(commands, StaffKind::kTester, kReserve);
 
     const auto developing =
         ProjectsInStages(state, {kStageDeveloping, kStageContract, kStageReady});
     if (developing.empty()) {
       if (state.Programmers.empty() || state.Designers.empty()) return;
       const double spare = static_cast<double>(state.CurCash) - WeeklyCost(state) * kReserve;
-      const int16_t p = StartProject(state, spare * 0.15);
-      if (p != 0) AssignFreeStaff(state, p);
+      const int16_t p = StartProject(commands, spare * 0.15);
+      if (p != 0) AssignFreeStaff(commands, p);
     } else {
-      AssignFreeStaff(state, developing.back());
+      AssignFreeStaff(commands, developing.back());
     }
   }
 
@@ -131,7 +141,8 @@ class Greedy : public Strategy {
   explicit Greedy(bool testing) : testing_(testing) {}
   std::string_view Name() const override { return "greedy"; }
 
-  void PlayWeek(GameState& state) override {
+  void PlayWeek(CommandIssuer& commands) override {
+    GameState& state = commands.State();
     // Projects that need work: those under contract first (they pay on release), then those
     // still being developed. A game waiting for a publisher needs nobody, so its team moves on.
     std::vector<int16_t> working = ProjectsInStages(state, {kStageContract});
@@ -141,21 +152,22 @@ class Greedy : public Strategy {
     // Hand out the whole staff again, a team to each project in that order.
     StaffRows programmers(state.Programmers.size()), designers(state.Designers.size());
     for (int16_t p : working)
-      GiveTeam(state, p, programmers.Take(kTeamProgrammers), designers.Take(kTeamDesigners));
+      GiveTeam(commands, p, programmers.Take(kTeamProgrammers), designers.Take(kTeamDesigners));
     const bool teamLeft =
         programmers.Left() >= kTeamProgrammers && designers.Left() >= kTeamDesigners;
     if (teamLeft && working.size() < kTeams && waiting < kMaxWaiting) {
       const double spare = static_cast<double>(state.CurCash) - WeeklyCost(state) * kQualityReserve;
-      if (const int16_t p = StartProject(state, spare * kQualityShare)) {
-        GiveTeam(state, p, programmers.Take(kTeamProgrammers), designers.Take(kTeamDesigners));
+      if (const int16_t p = StartProject(commands, spare * kQualityShare)) {
+        GiveTeam(commands, p, programmers.Take(kTeamProgrammers), designers.Take(kTeamDesigners));
         working.push_back(p);
       }
     }
     // Whoever is left over helps the first project; without one he waits.
     const int16_t helped = working.empty() ? 0 : working.front();
-    GiveTeam(state, helped, programmers.Take(programmers.Left()), designers.Take(designers.Left()));
+    GiveTeam(commands, helped, programmers.Take(programmers.Left()),
+             designers.Take(designers.Left()));
 
-    if (waiting < kMaxWaiting) Grow(state);
+    if (waiting < kMaxWaiting) Grow(commands);
   }
 
   int BetaWeeks(const GameState&, std::string_view) const override { return testing_ ? 2 : 0; }
@@ -166,22 +178,23 @@ class Greedy : public Strategy {
  private:
   // Hires one person towards two full teams, while the reserve allows: programmers and
   // designers in the teams' proportion, a tester for every two teams when it tests.
-  void Grow(GameState& state) const {
+  void Grow(CommandIssuer& commands) const {
+    const GameState& state = commands.State();
     const size_t programmers = state.Programmers.size(), designers = state.Designers.size();
     const size_t testers = state.Testers.size();
     if (testing_ && testers * 2 * (kTeamProgrammers + kTeamDesigners) < programmers + designers)
-      HireBest(state, StaffKind::kTester, kHireReserve, kMinSkill);
+      HireBest(commands, StaffKind::kTester, kHireReserve, kMinSkill);
     else if (programmers < kTeams * kTeamProgrammers &&
              programmers * kTeamDesigners < (designers + 1) * kTeamProgrammers)
-      HireBest(state, StaffKind::kProgrammer, kHireReserve, kMinSkill);
+      HireBest(commands, StaffKind::kProgrammer, kHireReserve, kMinSkill);
     else if (designers < kTeams * kTeamDesigners)
-      HireBest(state, StaffKind::kDesigner, kHireReserve, kMinSkill);
+      HireBest(commands, StaffKind::kDesigner, kHireReserve, kMinSkill);
   }
 
-  static void GiveTeam(GameState& state, int16_t project, const std::vector<int>& programmers,
-                       const std::vector<int>& designers) {
-    ApplyStaffSelection(state, kSelectProgrammers, project, programmers);
-    ApplyStaffSelection(state, kSelectDesigners, project, designers);
+  static void GiveTeam(CommandIssuer& commands, int16_t project,
+                       const std::vector<int>& programmers, const std::vector<int>& designers) {
+    commands.Issue(ChooseTeamCommand{kSelectProgrammers, project, programmers});
+    commands.Issue(ChooseTeamCommand{kSelectDesigners, project, designers});
   }
 
   static constexpr size_t kTeams = 2;  // projects developed side by side

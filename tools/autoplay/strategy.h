@@ -9,6 +9,7 @@
 
 #include "core/frontend.h"
 #include "core/game_state.h"
+#include "sim/commands.h"
 
 namespace kbx::autoplay {
 
@@ -17,8 +18,10 @@ class Strategy {
   virtual ~Strategy() = default;
 
   virtual std::string_view Name() const = 0;
-  // The player's moves before the week ends: hiring, new projects, teams.
-  virtual void PlayWeek(GameState& state) = 0;
+  // The player's moves before the week ends: hiring, new projects, teams, issued as commands.
+  virtual void PlayWeek(CommandIssuer& commands) = 0;
+  // The same moves carried out on `state` straight away.
+  void PlayWeek(GameState& state);
   // Weeks of beta-testing for a project that has just been finished; `prompt` is the
   // question as the window asks it, which names the project.
   virtual int BetaWeeks(const GameState& state, std::string_view prompt) const = 0;

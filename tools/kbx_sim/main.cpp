@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "files/game_folder.h"
+#include "files/journal_file.h"
 #include "market/scoring_choice.h"
+#include "sim/replay.h"
 #include "tools/autoplay/play_game.h"
 #include "tools/autoplay/play_many.h"
 #include "tools/autoplay/strategy.h"
@@ -87,6 +89,32 @@ class Progress {
   std::mutex mutex_;
 };
 
+// --replay: plays a journal again. 0 when every week matched, 1 at the first week that
+// differs, 2 when the journal cannot be played.
+int Replay(const std::string& file, const std::filesystem::path& folder,
+           const std::filesystem::path& dataFolder) {
+  kbx::Journal journal;
+  std::string error;
+  if (!kbx::ReadJournal(file, journal, &error)) {
+    std::cerr << "kbx-sim: " << error << "\n";
+    return 2;
+  }
+  const kbx::ReplayResult result = kbx::ReplayJournal(journal, folder, dataFolder);
+  switch (result.status) {
+    case kbx::ReplayResult::Status::kMatched:
+      std::cout << "All " << result.weeks << " weeks of " << file << " came out the same.\n";
+      return 0;
+    case kbx::ReplayResult::Status::kDiffers:
+      std::cout << "Week " << result.week << " of " << file
+                << " came out differently: " << result.part << ".\n";
+      return 1;
+    case kbx::ReplayResult::Status::kCannot:
+      break;
+  }
+  std::cerr << "kbx-sim: " << file << " cannot be played again: " << result.why << "\n";
+  return 2;
+}
+
 // The program itself; main adds the last net.
 int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -116,6 +144,8 @@ int Run(int argc, char** argv) {
     return 2;
   }
 
+  if (!options->replay.empty()) return Replay(options->replay, folder, dataFolder);
+
   // Runs are independent: each game has its own state, and the results come back in the order
   // of the runs whatever the number of jobs.
   std::vector<PlayOptions> runs;
@@ -128,6 +158,8 @@ int Run(int argc, char** argv) {
     if (!options->testing) play.strategy += kbx::autoplay::kWithoutTesting;
     play.seed = options->seed + static_cast<uint64_t>(r);
     play.years = options->years;
+    play.journal = options->journal;
+    play.program = KBX_VERSION;
     runs.push_back(play);
   }
   // The weekly history is kept only for the CSV file and the chart.

@@ -43,6 +43,10 @@ std::string HelpText() {
          "  --csv FILE                write the cash after every week of every run "
          "(seed,week,cash)\n"
          "  --chart FILE.png          draw the cash of all runs against time\n"
+         "  --journal FILE            write the journal of the career (with one run only)\n"
+         "  --replay FILE             play a journal again from its start and say whether every\n"
+         "                            week came out the same; exit 0 when all match, 1 at the\n"
+         "                            first week that differs, 2 when it cannot be played\n"
          "  --version                 show the version\n"
          "  --help                    show this text\n"
          "\n"
@@ -67,9 +71,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.testing = false;
       continue;
     }
-    static const char* const kWithValue[] = {"--skill",  "--seed",  "--runs",
-                                             "--jobs",   "--years", "--strategy",
-                                             "--folder", "--csv",   "--chart"};
+    static const char* const kWithValue[] = {"--skill", "--seed",     "--runs",   "--jobs",
+                                             "--years", "--strategy", "--folder", "--csv",
+                                             "--chart", "--journal",  "--replay"};
     bool known = false;
     for (const char* name : kWithValue) known = known || arg == name;
     if (!known) {
@@ -117,9 +121,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.folder = value;
     } else if (arg == "--csv") {
       options.csv = value;
+    } else if (arg == "--journal") {
+      options.journal = value;
+    } else if (arg == "--replay") {
+      options.replay = value;
     } else {
       options.chart = value;
     }
+  }
+  if (!options.journal.empty() && options.runs != 1) {
+    error = "--journal writes the journal of one run; leave out --runs";
+    return std::nullopt;
   }
   return options;
 }

@@ -19,6 +19,8 @@ struct Options {
   std::string folder;   // empty: the program's folder, else the source tree's data/
   std::string csv;
   std::string chart;
+  std::string journal;  // write the career's journal here (one run only)
+  std::string replay;   // play this journal again instead of new games
   bool help = false;
   bool version = false;
 };
