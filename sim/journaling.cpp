@@ -86,7 +86,8 @@ CommandOutcome Journaling::Issue(const Command& command) {
              outcome.turn != TurnResult::kNotStarted) {
     // The turn of the Hall of Fame year writes the firm into kbx.ini's Hall of Fame.
     const CurDate& date = state.curDate;
-    if (state.session.writeHallOfFame && date.Month == 1 && date.Week == 1 && IsHallOfFameWeek(state))
+    if (state.session.writeHallOfFame && date.Month == 1 && date.Week == 1 &&
+        IsHallOfFameWeek(state))
       Record(JournalKind::kEvent, state.rng.Drawn(), "ini Hall of Fame " + SkillSection(state));
     ++week_;
     const WeekDigest digest = DigestOf(state);
@@ -150,7 +151,8 @@ void Journaling::Quit() {
 }
 
 std::filesystem::path JournalFileName(const GameState& state) {
-  const std::string name = state.session.career.id.empty() ? std::string("career") : state.session.career.id;
+  const std::string name =
+      state.session.career.id.empty() ? std::string("career") : state.session.career.id;
   return name + std::string(kJournalSuffix);
 }
 

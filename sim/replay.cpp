@@ -124,7 +124,8 @@ ReplayResult ReplayJournal(const Journal& journal, const std::filesystem::path& 
   }
   if (played != nullptr) {
     state->session.writeHallOfFame = true;
-    if (!journal.header.career.empty()) state->session.career = CareerIdentity{journal.header.career};
+    if (!journal.header.career.empty())
+      state->session.career = CareerIdentity{journal.header.career};
     *played = std::move(*state);
   }
   return result;

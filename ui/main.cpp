@@ -189,8 +189,8 @@ int Run(int argc, char** argv) {
       frontend.Confirm(Ask::kResume, ResumeQuestion(*lost), kProgramTitle, Buttons::kYesNo)) {
     frontend.BeginWait();
     GameState played;
-    const ReplayResult replay =
-        ReplayJournal(lost->journal, state.session.folder, state.session.dataFolder, &played, lost->week);
+    const ReplayResult replay = ReplayJournal(lost->journal, state.session.folder,
+                                              state.session.dataFolder, &played, lost->week);
     frontend.EndWait();
     if (replay.status == ReplayResult::Status::kMatched) {
       state = std::move(played);
@@ -214,7 +214,8 @@ int Run(int argc, char** argv) {
   // The career's journal, in the player's folder under the career's identity.
   Journaling journal(
       state, frontend,
-      [](const GameState& played) { return played.session.folder / JournalFileName(played); }, KBX_VERSION);
+      [](const GameState& played) { return played.session.folder / JournalFileName(played); },
+      KBX_VERSION);
   ui::MainForm window(state, frontend);
   window.UseCommands(journal, seed);
   frontend.SetMainWindow(&window);

@@ -248,8 +248,9 @@ void MainForm::ShowGame() {
 bool MainForm::StartNewGame() {
   ShowGame();
   busy_ = true;
-  const bool started = seed_ ? commands_->Issue(NewGameCommand{state_.session.skillOverride, *seed_}).done
-                             : InitGame(state_, frontend_);
+  const bool started =
+      seed_ ? commands_->Issue(NewGameCommand{state_.session.skillOverride, *seed_}).done
+            : InitGame(state_, frontend_);
   busy_ = false;
   RefreshFromState();
   return started;
