@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frontend.h"
+#include "core/null_frontend.h"
 #include "core/game_state.h"
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
@@ -22,30 +22,10 @@ using kbx::fuzz::Check;
 
 namespace {
 
-// Answers every question as a closed window does, and shows nothing.
-class SilentFrontend : public kbx::Frontend {
+// Answers every question as a closed window does, and counts the rows of the table shown.
+class SilentFrontend : public kbx::NullFrontend {
  public:
-  void Message(std::string_view, std::string_view, kbx::Icon) override {}
-  bool Confirm(kbx::Ask, std::string_view, std::string_view, kbx::Buttons) override {
-    return false;
-  }
-  std::optional<std::string> AskText(kbx::Ask, std::string_view, std::string_view,
-                                     std::string_view) override {
-    return std::nullopt;
-  }
-  std::vector<int> ChooseRows(kbx::Ask, std::string_view,
-                              const std::vector<std::string>&) override {
-    return {};
-  }
-  bool Offer(const kbx::OfferTerms&) override { return false; }
   void ShowTable(const kbx::Table& table) override { shown = table.rows.size(); }
-  void ShowMagazine(std::string_view) override {}
-  void ShowDate(std::string_view) override {}
-  void ShowCash(std::string_view) override {}
-  void ShowCaption(std::string_view) override {}
-  void BeginWait() override {}
-  void EndWait() override {}
-  void Repaint() override {}
 
   size_t shown = 0;
 };
