@@ -52,17 +52,23 @@ void BM_TurnLargestMarket(benchmark::State& bs) {
 }
 BENCHMARK(BM_TurnLargestMarket)->Unit(benchmark::kMillisecond);
 
+// A copy of `late` as a game in progress holds it. A copied history has no room left to grow,
+// while a game in progress has the room its doubling left: without it every turn here would
+// copy nineteen years of history.
+GameState GameInProgress(const GameState& late) {
+  GameState s = late;
+  s.session.history.weeks.reserve(2 * s.session.history.weeks.size());
+  s.session.history.games.reserve(2 * s.session.history.games.size());
+  return s;
+}
+
 // The state a steady player reaches in the twentieth year, one turn at a time.
 void BM_TurnLateGame(benchmark::State& bs) {
   const GameState late = bench::SteadyEasyState(19);
   auto steady = autoplay::MakeSteady();
   for (auto _ : bs) {
     bs.PauseTiming();
-    GameState s = late;
-    // A copied history has no room left to grow, while a game in progress has the room its
-    // doubling left: without it every turn here would copy nineteen years of history.
-    s.session.history.weeks.reserve(2 * s.session.history.weeks.size());
-    s.session.history.games.reserve(2 * s.session.history.games.size());
+    GameState s = GameInProgress(late);
     autoplay::AutoFrontend frontend(s, *steady);
     bs.ResumeTiming();
     benchmark::DoNotOptimize(EndOfTurn(s, frontend));
@@ -83,9 +89,7 @@ void BM_TurnLateGameJournaled(benchmark::State& bs) {
                                      ("kbx-bench-" + std::to_string(getpid()) + ".journal");
   for (auto _ : bs) {
     bs.PauseTiming();
-    GameState s = late;
-    s.session.history.weeks.reserve(2 * s.session.history.weeks.size());
-    s.session.history.games.reserve(2 * s.session.history.games.size());
+    GameState s = GameInProgress(late);
     autoplay::AutoFrontend frontend(s, *steady);
     std::filesystem::remove(path);
     Journaling journal(
