@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "bench/bench_games.h"
 #include "bench/bench_market.h"
@@ -66,12 +67,16 @@ GameState GameInProgress(const GameState& late) {
 void BM_TurnLateGame(benchmark::State& bs) {
   const GameState late = bench::SteadyEasyState(19);
   auto steady = autoplay::MakeSteady();
+  // The week's game lives until the next week's pause: throwing it away is not the turn's cost.
+  std::unique_ptr<GameState> s;
+  std::unique_ptr<autoplay::AutoFrontend> frontend;
   for (auto _ : bs) {
     bs.PauseTiming();
-    GameState s = GameInProgress(late);
-    autoplay::AutoFrontend frontend(s, *steady);
+    frontend.reset();
+    s = std::make_unique<GameState>(GameInProgress(late));
+    frontend = std::make_unique<autoplay::AutoFrontend>(*s, *steady);
     bs.ResumeTiming();
-    benchmark::DoNotOptimize(EndOfTurn(s, frontend));
+    benchmark::DoNotOptimize(EndOfTurn(*s, *frontend));
   }
   int inStock = 0;
   for (int k = 1; k <= late.GameCount(); ++k) inStock += late.Games[k].Circulation > 0;
@@ -87,17 +92,24 @@ void BM_TurnLateGameJournaled(benchmark::State& bs) {
   auto steady = autoplay::MakeSteady();
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("kbx-bench-" + std::to_string(getpid()) + ".journal");
+  // As above; closing the journal (once a career, not once a week) stays out of the timing too.
+  std::unique_ptr<GameState> s;
+  std::unique_ptr<autoplay::AutoFrontend> frontend;
+  std::unique_ptr<Journaling> journal;
   for (auto _ : bs) {
     bs.PauseTiming();
-    GameState s = GameInProgress(late);
-    autoplay::AutoFrontend frontend(s, *steady);
+    journal.reset();
+    frontend.reset();
     std::filesystem::remove(path);
-    Journaling journal(
-        s, frontend, [&](const GameState&) { return path; }, "bench");
-    journal.StartFromSave(0);
+    s = std::make_unique<GameState>(GameInProgress(late));
+    frontend = std::make_unique<autoplay::AutoFrontend>(*s, *steady);
+    journal = std::make_unique<Journaling>(
+        *s, *frontend, [&](const GameState&) { return path; }, "bench");
+    journal->StartFromSave(0);
     bs.ResumeTiming();
-    benchmark::DoNotOptimize(journal.Issue(EndWeekCommand{}));
+    benchmark::DoNotOptimize(journal->Issue(EndWeekCommand{}));
   }
+  journal.reset();
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_TurnLateGameJournaled)->Unit(benchmark::kMicrosecond);

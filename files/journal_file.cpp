@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "core/digest_hash.h"
 #include "core/tuning.h"
 #include "files/file_replace.h"
 #include "files/game_folder.h"
@@ -74,24 +75,51 @@ uint64_t ContentHash(const GameState& state) {
   return hash;
 }
 
-WeekDigest DigestOf(const GameState& state) {
-  WeekDigest digest;
-  digest.position = state.rng.Drawn();
-  digest.cash = state.CurCash;
-  digest.sales = JournalHash("sales");
+namespace {
+
+// The numbers of the digest's parts that a replay names: the market's sales and the firm's
+// projects.
+template <class Each>
+void EachSalesValue(const GameState& state, Each each) {
   for (size_t g = 1; g < state.Games.size(); ++g) {
     const MarketGame& game = state.Games[g];
     for (int32_t value : {game.Takings, game.WeekSales, game.Circulation, int32_t{game.Rating}})
-      HashValue(digest.sales, value);
+      each(value);
   }
-  digest.projects = JournalHash("projects");
+}
+
+template <class Each>
+void EachProjectValue(const GameState& state, Each each) {
   for (size_t p = 1; p < state.Projects.size(); ++p) {
     const Project& project = state.Projects[p];
     for (int32_t value : {project.PrgDone, project.DesDone, project.Bugs, int32_t{project.Stage},
                           int32_t{project.Publisher}})
-      HashValue(digest.projects, value);
+      each(value);
   }
-  digest.whole = JournalHash(SavedGameText(state));
+}
+
+}  // namespace
+
+WeekDigest DigestOf(const GameState& state, int format) {
+  WeekDigest digest;
+  digest.position = state.rng.Drawn();
+  digest.cash = state.CurCash;
+  if (format < 2) {
+    // The first format hashed the numbers as text, and the saved game's file itself.
+    digest.sales = JournalHash("sales");
+    EachSalesValue(state, [&](int32_t value) { HashValue(digest.sales, value); });
+    digest.projects = JournalHash("projects");
+    EachProjectValue(state, [&](int32_t value) { HashValue(digest.projects, value); });
+    digest.whole = JournalHash(SavedGameText(state));
+    return digest;
+  }
+  DigestHasher sales;
+  EachSalesValue(state, [&](int32_t value) { sales.AddNumber(value); });
+  digest.sales = sales.Finish();
+  DigestHasher projects;
+  EachProjectValue(state, [&](int32_t value) { projects.AddNumber(value); });
+  digest.projects = projects.Finish();
+  digest.whole = SavedGameValuesHash(state);
   return digest;
 }
 
@@ -316,14 +344,19 @@ bool JournalWriter::Start(const std::filesystem::path& path, const JournalHeader
   return !failed_;
 }
 
-void JournalWriter::Append(const JournalRecord& record) {
+void JournalWriter::Append(const JournalRecord& record, bool flush) {
   if (!started_ || failed_) return;
-  Write(JournalRecordText(record, &check_));
+  Write(JournalRecordText(record, &check_), flush);
 }
 
-void JournalWriter::Write(const std::string& text) {
+void JournalWriter::Flush() {
+  if (!started_ || failed_) return;
+  Write({}, true);
+}
+
+void JournalWriter::Write(const std::string& text, bool flush) {
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out_.flush();
+  if (flush) out_.flush();
   if (!out_) {
     failed_ = true;
     error_ = "the journal could not be written";

@@ -22,8 +22,9 @@
 
 namespace kbx {
 
-// The journal's format; a journal of a newer one is refused.
-inline constexpr int kJournalFormat = 1;
+// The journal's format; a journal of a newer one is refused. Format 2 hashes the week's
+// digest from the values themselves; format 1 hashed their text (and is still replayed).
+inline constexpr int kJournalFormat = 2;
 inline constexpr std::string_view kJournalSuffix = ".journal";
 // A twenty-year journal is a few hundred kilobytes; a larger file than this is not a journal.
 inline constexpr uint64_t kJournalFileLimit = 64u << 20;
@@ -92,7 +93,8 @@ uint64_t JournalHash(std::string_view bytes, uint64_t hash = 0xcbf29ce484222325u
 // name files it draws names from.
 uint64_t ContentHash(const GameState& state);
 
-WeekDigest DigestOf(const GameState& state);
+// The digest of `state` as a journal of `format` writes it.
+WeekDigest DigestOf(const GameState& state, int format = kJournalFormat);
 std::string DigestText(const WeekDigest& digest);
 std::optional<WeekDigest> ParseDigest(std::string_view text);
 
@@ -118,20 +120,23 @@ std::string JournalRecordText(const JournalRecord& record, uint32_t* check);
 [[nodiscard]] bool ReadJournal(const std::filesystem::path& path, Journal& journal,
                                std::string* error = nullptr);
 
-// Appends a journal line by line, each flushed as it is written. A journal that cannot be
-// written stops nothing: the writer stops writing and keeps the reason.
+// Appends a journal line by line, each flushed as it is written unless the caller holds it
+// back for a later Flush. A journal that cannot be written stops nothing: the writer stops
+// writing and keeps the reason.
 class JournalWriter {
  public:
   // Starts a new journal at `path` with `header` (an existing file there is replaced).
   bool Start(const std::filesystem::path& path, const JournalHeader& header);
-  void Append(const JournalRecord& record);
+  void Append(const JournalRecord& record, bool flush = true);
+  // Hands what was appended to the system.
+  void Flush();
 
   bool Failed() const { return failed_; }
   const std::string& Error() const { return error_; }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  void Write(const std::string& text);
+  void Write(const std::string& text, bool flush = true);
   std::filesystem::path path_;
   std::ofstream out_;
   uint32_t check_ = 0;

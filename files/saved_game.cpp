@@ -1,6 +1,7 @@
 #include "files/saved_game.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/digest_hash.h"
 #include "core/numbers.h"
 #include "core/staff.h"
 #include "core/tuning.h"
@@ -195,6 +197,33 @@ class Writer {
   void Line(const std::string& text) { (out += text) += "\r\n"; }
 };
 
+// The same walk as the Writer, but each value goes into a hash as it is held (a number as
+// its two or four bytes, a fraction as its bits, a text with its length) rather than as text:
+// a small part of the file's cost, for the journal's weekly digest.
+class ValueHasher {
+ public:
+  DigestHasher hasher;
+
+  [[gnu::always_inline]] void Int16(int16_t v) { hasher.AddNumber(v); }
+  [[gnu::always_inline]] void Int32(int32_t v) { hasher.AddNumber(v); }
+  [[gnu::always_inline]] void Single(float v) { hasher.AddNumber(std::bit_cast<uint32_t>(v)); }
+  [[gnu::always_inline]] void Index(int16_t v, int, const char*) { Int16(v); }
+  [[gnu::always_inline]] void Ranged(int16_t v, int, int, const char*) { Int16(v); }
+  void Text(const std::string& text) {
+    hasher.AddNumber(static_cast<uint32_t>(text.size()));
+    hasher.Add(text);
+  }
+  void Staff(const std::vector<StaffMember>& collection) {
+    Int32(Clamp32(static_cast<int64_t>(collection.size())));
+    for (const StaffMember& member : collection) Text(SavedStaffLine(member));
+  }
+  template <typename T, typename Each>
+  void Table(const std::vector<T>& table, int, const char*, Each each) {
+    Int32(Clamp32(static_cast<int64_t>(table.size()) - 1));
+    for (size_t i = 1; i < table.size(); ++i) each(table[i]);
+  }
+};
+
 // What stops the reading of a damaged file: the message names the file and the line.
 struct DamagedSave {
   std::string message;
@@ -344,6 +373,12 @@ std::string SavedGameText(const GameState& state) {
   Writer writer;
   WalkSavedGame(writer, state);
   return std::move(writer.out);
+}
+
+uint64_t SavedGameValuesHash(const GameState& state) {
+  ValueHasher walk;
+  WalkSavedGame(walk, state);
+  return walk.hasher.Finish();
 }
 
 std::optional<std::filesystem::path> SaveFilePath(const GameState& state, std::string* error) {

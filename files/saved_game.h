@@ -45,6 +45,11 @@ inline constexpr uint64_t kSavedGameLimit = 64u << 20;
 // break into the file: CR and LF inside a text are written as blanks.
 std::string SavedGameText(const GameState& state);
 
+// A hash (DigestHash) of every value the saved game holds, in the file's order, taken from
+// the values rather than their text (a number as its bytes, a fraction as its bits): states
+// whose saved games differ hash differently, at a small part of the cost of the file.
+uint64_t SavedGameValuesHash(const GameState& state);
+
 // The saved game's path: SaveFile of <LOAD> in kbx.ini, relative to the game folder.
 // nullopt (with `error` set) when kbx.ini names no save file.
 std::optional<std::filesystem::path> SaveFilePath(const GameState& state,

@@ -1,6 +1,7 @@
 #include "sim/journaling.h"
 
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 #include "files/saved_game.h"
@@ -43,7 +44,7 @@ void Journaling::Record(JournalKind kind, uint64_t position, std::string text) {
     waiting_.push_back(std::move(record));
     return;
   }
-  writer_.Append(record);
+  writer_.Append(record, !holding_);
   TellIfFailed();
 }
 
@@ -71,6 +72,19 @@ CommandOutcome Journaling::Issue(const Command& command) {
     week_ = 0;
     waiting_.clear();
   }
+  // A week's lines (its command, the answers of its turn, its digest) go to the disk in one
+  // write when it is over: a week that did not finish is not played again either way.
+  struct WeekWrite {
+    Journaling& journal;
+    explicit WeekWrite(Journaling& j) : journal(j) { journal.holding_ = true; }
+    ~WeekWrite() {
+      journal.holding_ = false;
+      journal.writer_.Flush();
+      journal.TellIfFailed();
+    }
+  };
+  std::optional<WeekWrite> weekWrite;
+  if (std::holds_alternative<EndWeekCommand>(command)) weekWrite.emplace(*this);
   Record(JournalKind::kCommand, state.rng.Drawn(), CommandLine(command));
   const CommandOutcome outcome = CommandIssuer::Issue(command);
   if (newGame) {

@@ -59,6 +59,7 @@ class Journaling : public CommandIssuer {
   bool started_ = false;
   bool told_ = false;
   bool ended_ = false;
+  bool holding_ = false;  // lines wait for the end of the week before they are written
   int32_t week_ = 0;
   std::vector<JournalRecord> waiting_;  // lines made before the journal could start
 };

@@ -73,7 +73,7 @@ ReplayResult ReplayJournal(const Journal& journal, const std::filesystem::path& 
     if (record.kind == JournalKind::kDigest) {
       WeekDigest written = *ParseDigest(record.text);
       written.position = record.position;
-      const std::string part = DifferingPart(written, DigestOf(*state));
+      const std::string part = DifferingPart(written, DigestOf(*state, journal.header.format));
       if (!part.empty()) return differs(record.week, part);
       result.weeks = record.week;
       if (record.week == untilWeek) break;

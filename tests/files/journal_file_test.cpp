@@ -71,7 +71,8 @@ TEST(JournalFileTest, DamagedJournalsAreRefusedNamingTheLine) {
   dropped.erase(lineStart(8), lineStart(9) - lineStart(8));
   uint32_t check = 0;
   std::string newer = JournalHeaderText(SomeHeader(), &check);
-  newer.replace(0, newer.find(" *"), "kbx-journal 2");
+  const std::string newerFormat = std::to_string(kJournalFormat + 1);
+  newer.replace(0, newer.find(" *"), "kbx-journal " + newerFormat);
   const struct {
     std::string contents;
     std::string error;
@@ -82,8 +83,8 @@ TEST(JournalFileTest, DamagedJournalsAreRefusedNamingTheLine) {
       {good.substr(0, good.size() - 1), "j.journal, line 10: the line is cut short"},
       {changed, "j.journal, line 8: the line was changed or a line before it is missing"},
       {dropped, "j.journal, line 8: the line was changed or a line before it is missing"},
-      {newer,
-       "j.journal, line 1: it was written by a newer version of the game (journal format 2)"},
+      {newer, "j.journal, line 1: it was written by a newer version of the game (journal format " +
+                  newerFormat + ")"},
       {good.substr(0, lineStart(4)), "j.journal, line 4: the header has no seed"},
   };
   for (const auto& c : cases) {

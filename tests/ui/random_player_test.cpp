@@ -11,8 +11,13 @@
 // shows something; so a long run reaches the late game. Its closing line counts the
 // releases, the offers and the reviews.
 //
+// Every game is issued to its career's journal, as the game does, on the difficulties in turn;
+// when a game is over its journal must play again to the same weeks (a career that loaded a
+// saved game cannot be, and is only counted).
+//
 // The run is short by default. KBX_RANDOM_STEPS=N plays N steps instead and
 // KBX_RANDOM_SEED=S picks another seed; the figures of the run are printed at its end.
+// KBX_RANDOM_JOURNALS=FOLDER keeps a copy there of every journal that played again.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -41,7 +46,11 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "files/journal_file.h"
 #include "files/saved_game.h"
+#include "files/sectioned_file.h"
+#include "sim/journaling.h"
+#include "sim/replay.h"
 #include "sim/turn.h"
 #include "tests/support/game_invariants.h"
 #include "tests/support/temp_folder.h"
@@ -90,10 +99,14 @@ class PlayerFrontend : public ui::QtFrontend {
   int contracts = 0;  // of them agreed to
 };
 
-// One game: its state, its frontend and its main window.
+// The difficulties the games are played on, in turn.
+constexpr const char* kSkills[] = {"<EASY>", "<NORMAL>", "<HARD>"};
+
+// One game: its state, its frontend, its journal and its main window.
 struct Game {
   GameState state;
   PlayerFrontend frontend{state};
+  std::unique_ptr<Journaling> journal;
   std::unique_ptr<ui::MainForm> window;
   bool endCounted = false;  // the game's end has been counted
 };
@@ -188,6 +201,8 @@ class RandomPlayer {
   int64_t weeks = 0;
   int games = 0;
   int saveChecks = 0;
+  int replayed = 0;       // journals of ended games played again to the same weeks
+  int notReplayable = 0;  // journals of careers that loaded a saved game
   int bankruptcies = 0;
   int projects = 0;   // begun by the player, in all games
   int released = 0;   // of them released
@@ -334,6 +349,7 @@ class RandomPlayer {
     if (top == nullptr || top == Window()) {
       if (depth_ == 0) {
         if (game_ && !game_->window->GameOver() && faults.empty()) CheckGame();
+        if (faults.empty()) CheckJournal();
         finished_ = true;
         loop_.quit();
         return;
@@ -368,13 +384,23 @@ class RandomPlayer {
 
   void NewGame() {
     CountProjects();
+    CheckJournal();
     game_.reset();  // the old window is closed; nothing of it is on the stack
     game_ = std::make_unique<Game>();
     ++games;
     GameState& state = game_->state;
     state.session.folder = folder_;
     state.rng.Seed(seed_ + static_cast<uint64_t>(games));
+    std::string error;
+    if (!WriteValue(folder_ / "kbx.ini", "<LOAD>", "Skill",
+                    kSkills[static_cast<size_t>(games) % std::size(kSkills)], &error))
+      return Fault("the difficulty could not be chosen: " + error);
+    game_->journal = std::make_unique<Journaling>(
+        state, game_->frontend,
+        [](const GameState& played) { return played.session.folder / JournalFileName(played); },
+        "random player");
     game_->window = std::make_unique<ui::MainForm>(state, game_->frontend);
+    game_->window->UseCommands(*game_->journal, seed_ + static_cast<uint64_t>(games));
     game_->frontend.SetMainWindow(game_->window.get());
     // The name boxes are answered by the steps that run while they are open.
     if (!game_->window->StartNewGame()) return Fault("the shipped game did not start");
@@ -636,6 +662,34 @@ class RandomPlayer {
     }
   }
 
+  // The game's journal plays again, week by week, to the digests it wrote: every command the
+  // windows issued and every answer they gave the turn was written down.
+  void CheckJournal() {
+    if (!game_ || !game_->journal || game_->journal->Writer().Path().empty()) return;
+    const std::filesystem::path path = game_->journal->Writer().Path();
+    Journal journal;
+    std::string error;
+    if (!ReadJournal(path, journal, &error)) return Fault("the journal cannot be read: " + error);
+    const ReplayResult replay = ReplayJournal(journal, folder_, {});
+    if (replay.status == ReplayResult::Status::kCannot &&
+        replay.why.find("saved game") != std::string::npos) {
+      ++notReplayable;
+      return;
+    }
+    if (replay.status == ReplayResult::Status::kDiffers)
+      return Fault(path.filename().string() + " plays again differently in week " +
+                   std::to_string(replay.week) + ": " + replay.part);
+    if (replay.status == ReplayResult::Status::kCannot)
+      return Fault(path.filename().string() + " cannot be played again: " + replay.why);
+    ++replayed;
+    if (const char* keep = std::getenv("KBX_RANDOM_JOURNALS"); keep != nullptr && *keep != 0) {
+      std::error_code ec;
+      std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) Fault("the journal could not be kept: " + ec.message());
+    }
+  }
+
   // Saving and loading give back the same file.
   void CheckSaveAndLoad() {
     weeksSinceSaveCheck_ = 0;
@@ -688,15 +742,17 @@ TEST(RandomPlayer, PlaysTheShippedGameAtTheRealWindows) {
   std::filesystem::current_path(before);
   std::printf(
       "random player: seed %llu, %lld steps, %lld weeks in %d games (%d bankrupt), "
-      "%d projects, %d released, %d offers (%d taken), %d reviews, %d save checks, %.1f s\n",
+      "%d projects, %d released, %d offers (%d taken), %d reviews, %d save checks, "
+      "%d journals played again (%d loaded a save), %.1f s\n",
       static_cast<unsigned long long>(seed), static_cast<long long>(player.taken),
       static_cast<long long>(player.weeks), player.games, player.bankruptcies, player.projects,
       player.released, player.offers, player.contracts, player.reviews, player.saveChecks,
-      player.Seconds());
+      player.replayed, player.notReplayable, player.Seconds());
   for (const auto& [window, count] : player.seen)
     std::printf("  %-28s %lld\n", window.c_str(), static_cast<long long>(count));
   for (const std::string& fault : player.faults) ADD_FAILURE() << fault;
   EXPECT_GT(player.weeks, 0);
+  EXPECT_GT(player.replayed, 0);
 }
 
 }  // namespace
