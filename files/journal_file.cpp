@@ -315,13 +315,18 @@ bool ReadJournalText(std::string_view contents, std::string_view fileName, Journ
   return true;
 }
 
-bool ReadJournal(const std::filesystem::path& path, Journal& journal, std::string* error) {
+bool ReadJournal(const std::filesystem::path& path, Journal& journal, std::string* error,
+                 JournalEnd end) {
   std::string contents;
   std::string why;
   const std::string name = path.filename().string();
   if (!ReadWholeFile(path, contents, kJournalFileLimit, &why)) {
     if (error) *error = name + ": " + why;
     return false;
+  }
+  if (end == JournalEnd::kMayBeUnfinished && !contents.empty() && contents.back() != '\n') {
+    const size_t last = contents.rfind('\n');
+    contents.resize(last == std::string::npos ? 0 : last + 1);
   }
   return ReadJournalText(contents, name, journal, error);
 }

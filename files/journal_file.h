@@ -116,9 +116,12 @@ std::string JournalRecordText(const JournalRecord& record, uint32_t* check);
 // short, changed, or not a journal at all.
 [[nodiscard]] bool ReadJournalText(std::string_view contents, std::string_view fileName,
                                    Journal& journal, std::string* error = nullptr);
+// How the file of a journal may end: whole, or (a career the program lost) in the middle of
+// the line it was writing when it was killed, which is then left out.
+enum class JournalEnd { kWhole, kMayBeUnfinished };
 // The same from the file at `path`, read whole up to kJournalFileLimit.
 [[nodiscard]] bool ReadJournal(const std::filesystem::path& path, Journal& journal,
-                               std::string* error = nullptr);
+                               std::string* error = nullptr, JournalEnd end = JournalEnd::kWhole);
 
 // Appends a journal line by line, each flushed as it is written unless the caller holds it
 // back for a later Flush. A journal that cannot be written stops nothing: the writer stops

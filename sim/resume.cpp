@@ -25,7 +25,7 @@ std::optional<LostCareer> FindLostCareer(const std::filesystem::path& folder,
   for (const std::filesystem::path& path : journals) {
     LostCareer lost;
     std::string why;
-    if (!ReadJournal(path, lost.journal, &why)) {
+    if (!ReadJournal(path, lost.journal, &why, JournalEnd::kMayBeUnfinished)) {
       KeepAside(path);
       if (problems) problems->push_back("This journal was kept aside: " + why);
       continue;

@@ -167,6 +167,17 @@ TEST(JournalReplay, AKilledGameResumesAtItsLastFinishedWeek) {
   EXPECT_EQ(resumed.session.career.id, killed.header.career);
   EXPECT_TRUE(resumed.session.writeHallOfFame);
 
+  // Killed in the middle of writing a line: the unfinished line is left out, and the lost
+  // career is still found at its last finished week.
+  dir.WriteRaw("career.journal", whole.substr(0, whole.find("\ndigest 41 ", cut) + 12));
+  std::vector<std::string> problems;
+  const std::optional<LostCareer> found = FindLostCareer(dir.path(), &problems);
+  ASSERT_TRUE(found.has_value()) << (problems.empty() ? "" : problems[0]);
+  EXPECT_EQ(found->week, 40);
+  Journal unfinished;
+  EXPECT_FALSE(ReadJournal(dir / "career.journal", unfinished));  // a replay asks for it whole
+  std::filesystem::remove(dir / "career.journal");
+
   // The career goes on: the old journal is kept aside and the new one replays whole.
   test::ScriptedFrontend frontend;
   Journaling journaling(
