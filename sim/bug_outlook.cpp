@@ -1,6 +1,8 @@
 #include "sim/bug_outlook.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/staff.h"
 #include "sim/development.h"
@@ -77,5 +79,19 @@ double BugsAfterTesting(const Tuning& tuning, double bugs, const std::vector<int
 }
 
 int32_t TestingWeeksFor(int16_t typed) { return typed > 0 ? typed + 1 : 0; }
+
+double BugsWanted(const Tuning& tuning) {
+  if (!(tuning.BugsMod > 0) || !(tuning.SBugs > 0)) return std::numeric_limits<double>::infinity();
+  return -std::log(kBugFactorWanted) / static_cast<double>(tuning.BugsMod);
+}
+
+int16_t RecommendedTestingWeeks(const Tuning& tuning, double bugs,
+                                const std::vector<int16_t>& testers) {
+  const double wanted = BugsWanted(tuning);
+  if (testers.empty() || bugs <= wanted) return 0;
+  for (int16_t typed = 1; typed < kLongestRecommendedTesting; ++typed)
+    if (BugsAfterTesting(tuning, bugs, testers, TestingWeeksFor(typed)) <= wanted) return typed;
+  return kLongestRecommendedTesting;
+}
 
 }  // namespace kbx

@@ -37,4 +37,19 @@ double BugsAfterTesting(const Tuning& tuning, double bugs, const std::vector<int
 // game is released in the same turn, untested).
 int32_t TestingWeeksFor(int16_t typed);
 
+// The testing the help recommends. A game under test sells nothing, so it is tested until the
+// bugs expected at release keep nine in ten of the buyers and reviewers who weigh bugs from
+// meeting one (BugsWanted), and never for more than kLongestRecommendedTesting weeks typed.
+inline constexpr double kBugFactorWanted = 0.9;
+inline constexpr int16_t kLongestRecommendedTesting = 8;
+
+// The bugs a released game may carry and still keep kBugFactorWanted of those who weigh bugs;
+// infinite when bugs cost nothing (BugsMod or SBugs not above 0).
+double BugsWanted(const Tuning& tuning);
+
+// The weeks to type so that `bugs` come down to BugsWanted with `testers` (their skills): 0
+// when they already do or nobody tests, kLongestRecommendedTesting at most.
+int16_t RecommendedTestingWeeks(const Tuning& tuning, double bugs,
+                                const std::vector<int16_t>& testers);
+
 }  // namespace kbx

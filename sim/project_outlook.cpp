@@ -13,7 +13,6 @@ namespace kbx {
 namespace {
 
 // Bugs below half a bug count as none: the weeks are whole, the bugs expected are not.
-constexpr double kNoBugs = 0.5;
 
 template <typename Keep>
 TeamFigures TeamOf(const GameState& state, Keep keep) {
@@ -60,16 +59,16 @@ TestingPlan PlanTesting(const GameState& state, const Project& project, const Te
   // programming left and nobody doing it, the bugs are those it has.
   plan.bugsAtEnd = std::max(
       BugsWhenDeveloped(state, project, team.programmerSkills).value_or(project.Bugs), 0.0);
-  if (plan.bugsAtEnd < kNoBugs) {
+  plan.bugsLeft = plan.bugsAtEnd;
+  if (plan.bugsAtEnd <= BugsWanted(state.tuning)) {
     plan.weeks = 0;
     return plan;
   }
-  plan.bugsLeft = plan.bugsAtEnd;
   if (!(plan.testers.removedAWeek > 0)) return plan;
-  const double weeks = std::ceil(plan.bugsAtEnd / plan.testers.removedAWeek);
-  if (!(weeks <= std::numeric_limits<int16_t>::max())) return plan;
+  const int32_t weeks =
+      TestingWeeksFor(RecommendedTestingWeeks(state.tuning, plan.bugsAtEnd, plan.testers.skills));
   plan.weeks = static_cast<int16_t>(weeks);
-  plan.bugsLeft = std::max(plan.bugsAtEnd - weeks * plan.testers.removedAWeek, 0.0);
+  plan.bugsLeft = BugsAfterTesting(state.tuning, plan.bugsAtEnd, plan.testers.skills, weeks);
   return plan;
 }
 

@@ -1,8 +1,8 @@
 // What a project is heading for with a given team, worked out from the game as it stands
 // without changing it and without drawing a number of its chance: the bugs its programmers are
 // expected to leave in it by the end of development, the weeks of beta-testing the help
-// recommends for them (the bugs divided by what the firm's free testers remove in a week), and
-// the weeks when its development ends and when it is released.
+// recommends for them with the firm's free testers (RecommendedTestingWeeks), and the weeks
+// when its development ends and when it is released.
 #pragma once
 
 #include <cstdint>
@@ -42,13 +42,14 @@ TesterFigures FreeTesters(const GameState& state);
 struct TestingPlan {
   double bugsAtEnd = 0;  // expected when its development ends
   TesterFigures testers;
-  std::optional<int16_t> weeks;  // nullopt: bugs are expected and no free tester removes them
-  double bugsLeft = 0;           // expected at release after those weeks (all without testers)
+  // Weeks of testing (the typed weeks plus the turn of the release); nullopt: more bugs are
+  // expected than a game should carry and no free tester removes them.
+  std::optional<int16_t> weeks;
+  double bugsLeft = 0;  // expected at release after those weeks (all without testers)
 };
 
 // The plan for `project` worked by `team` until its programming is done, then tested by the
-// free testers for the weeks the help recommends: the bugs divided by what they remove in a
-// week, rounded up.
+// free testers for the weeks the help recommends (RecommendedTestingWeeks).
 TestingPlan PlanTesting(const GameState& state, const Project& project, const TeamFigures& team);
 
 // The two dates of a project with a team: the end of its development (shown at the first

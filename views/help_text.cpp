@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/numbers.h"
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"
+#include "sim/bug_outlook.h"
 #include "sim/staff_yield.h"
 #include "views/difficulty.h"
 
@@ -90,12 +92,25 @@ std::string BetaTestingHelp(const GameState& state) {
        Decimal(0.5 * removedPerWeek) +
        " a week. Its programmers made them: one of skill 50 about " + Decimal(0.5 * madePerWeek) +
        " a week of work (the more skill, the fewer).</p>";
-  h += "<p>A good number of weeks is the bugs made divided by what the testers remove in a "
-       "week. ";
-  if (removed > 0 && made > 0)
-    h += "For example, two programmers of skill 50 who worked 20 weeks made about " +
-         Decimal(made) + " bugs; two testers of skill 50 remove them in about " +
-         N(static_cast<int64_t>(made / removed + 0.5)) + " weeks. ";
+  const double wanted = BugsWanted(t);
+  if (std::isfinite(wanted)) {
+    h += "<p>A good number of weeks is the fewest that leave at most " + Decimal(wanted) +
+         " bugs: then nine in ten of the buyers and reviewers who weigh bugs meet none. The "
+         "game recommends that many, but never more than " +
+         N(kLongestRecommendedTesting) +
+         " weeks typed: a game under test sells nothing, and weak testers are better replaced "
+         "than waited for. ";
+    if (removed > 0 && made > 0) {
+      const std::vector<int16_t> testers{50, 50};
+      const int16_t typed = RecommendedTestingWeeks(t, made, testers);
+      h += "For example, two programmers of skill 50 who worked 20 weeks made about " +
+           Decimal(made) + " bugs; with two testers of skill 50, type " + N(typed) +
+           " weeks to release it with about " +
+           Decimal(BugsAfterTesting(t, made, testers, TestingWeeksFor(typed))) + ". ";
+    }
+  } else {
+    h += "<p>On this difficulty bugs cost nothing, so the game recommends no testing. ";
+  }
   h += "Longer testing only delays the sales; 0 weeks releases the game at once with all its "
        "bugs. The project window shows the weeks left until release, the bugs so far and "
        "those expected when development ends with the team on it (each programmer's average "

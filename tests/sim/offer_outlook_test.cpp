@@ -136,11 +136,13 @@ TEST(OfferWorth, IsWorkedOnACopyWithTheBugsTheTestingLeaves) {
   ASSERT_TRUE(untested.release.has_value());
   EXPECT_EQ(untested.release->weeks, 4);
 
-  // A free tester of skill 100 removes 5 a week: 11 weeks, and the game comes out clean.
+  // A free tester of skill 100 removes 5 a week: the longest testing the help recommends,
+  // eight weeks typed (nine of testing), leaves 10.
   test::Hire(state.Testers, "Tess", 10, 100);
   const OfferWorth tested = WorthOfOffer(state, terms);
-  ASSERT_EQ(tested.testing.weeks, 11);
-  EXPECT_EQ(tested.release->weeks, 4 + 11 + 1);
+  ASSERT_EQ(tested.testing.weeks, 9);
+  EXPECT_DOUBLE_EQ(tested.testing.bugsLeft, 10);
+  EXPECT_EQ(tested.release->weeks, 4 + 9 + 1);
   ASSERT_TRUE(tested.assumed && untested.assumed && tested.fewest && tested.most);
   EXPECT_GE(*tested.assumed, *untested.assumed);  // buyers meet fewer bugs
   EXPECT_LE(*tested.fewest, *tested.assumed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/bug_outlook.h"
 #include "sim/development.h"
 #include "tests/sim/sim_test_state.h"
 #include "tests/support/scripted_frontend.h"
@@ -62,18 +63,32 @@ TEST(ProjectDates, TheTestingTheHelpRecommends) {
   state.Projects[1].Bugs = 5;
   state.Projects[1].PrgDone = 1800;
   state.Projects[1].DesDone = 400;
+  // A game may keep -ln(0.9) / 0.1 = 1.05 bugs.
+  state.tuning.BugsMod = 0.1f;
+  state.tuning.SBugs = 5;
   // 5 bugs, 10 more in the first week and 6 in the second, when the programmer of skill 60
   // finishes the programming and so makes none; the tester of skill 80 removes 0.8 × 10 / 2 =
-  // 4 a week.
+  // 4 a week, so 4 weeks typed (5 of testing) leave 1.
   TestingPlan plan = PlanTesting(state, state.Projects[1], tank);
   EXPECT_DOUBLE_EQ(plan.bugsAtEnd, 21);
   EXPECT_EQ(plan.testers.testers, 1);
   ASSERT_TRUE(plan.weeks.has_value());
-  EXPECT_EQ(*plan.weeks, 6);
-  EXPECT_DOUBLE_EQ(plan.bugsLeft, 0);
+  EXPECT_EQ(*plan.weeks, 5);
+  EXPECT_DOUBLE_EQ(plan.bugsLeft, 1);
   const ProjectDates dates = DatesWithTeam(state, state.Projects[1], tank);
   EXPECT_EQ(dates.developmentEnds->weeks, 2);
-  EXPECT_EQ(dates.release->weeks, 2 + 6 + 1);
+  EXPECT_EQ(dates.release->weeks, 2 + 5 + 1);
+
+  // A weak tester is never waited for: at most eight weeks typed, whatever is left.
+  state.Testers[0].Skill = 2;
+  plan = PlanTesting(state, state.Projects[1], tank);
+  EXPECT_EQ(plan.weeks, kLongestRecommendedTesting + 1);
+  EXPECT_NEAR(plan.bugsLeft, 21 - 9 * 0.1, 1e-9);
+  state.Testers[0].Skill = 80;
+  // Where bugs cost no points, no testing is recommended.
+  state.tuning.SBugs = 0;
+  EXPECT_EQ(PlanTesting(state, state.Projects[1], tank).weeks, 0);
+  state.tuning.SBugs = 5;
 
   // With the tester busy, nobody removes them; with no bugs, no testing is needed.
   state.Testers[0] = StaffMember{.Name = "T", .Skill = 80, .Pay = 10, .Project = 2};

@@ -44,8 +44,12 @@ TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
         "points of its technology twice",
         "later projects get that technology without paying points for it",
         // The beta-testing weeks: two programmers of skill 50 make 3 / 2 bugs a week each for
-        // 20 weeks, two testers of skill 50 remove 4 / 4 a week each.
-        "made about 60 bugs; two testers of skill 50 remove them in about 30 weeks",
+        // 20 weeks, two testers of skill 50 remove 4 / 4 a week each; a game may keep
+        // -ln(0.9) / 0.04 bugs, which they do not reach in the eight weeks typed (nine of
+        // testing) the help recommends at most.
+        "leave at most 2.6 bugs", "never more than 8 weeks typed",
+        "made about 60 bugs; with two testers of skill 50, type 8 weeks to release it with "
+        "about 42.",
         "gets them from about 67% of its buyers, one with 40 bugs from about 20%",
         "adds 2 design points for every 100$"})
     EXPECT_NE(help.find(expected), std::string::npos) << expected;

@@ -48,6 +48,8 @@ TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   state.tuning.BasePoints = 400;
   state.tuning.ActionBalance = 0.5f;
   state.tuning.QualExp = 2;
+  state.tuning.SBugs = 5;
+  state.tuning.BugsMod = 0.04f;  // a game may keep 2.6 bugs
   state.Expos[1] = {"Spring Show", 2, 0, 2};  // 5 turns away
   test::Hire(state.Programmers, "Paul", 10, 50);
   test::Hire(state.Designers, "Dana", 10, 50);
@@ -99,7 +101,8 @@ TEST(NewProjectMarks, TechnologyShareNowAndAtReleaseOnACopyOfTheGame) {
   EXPECT_TRUE(free.recommendedTesting);
   EXPECT_EQ(free.freeTesters, 1);
   // Paul (skill 50) programs 200 points in 4 weeks and makes half a pack of 10 bugs in each
-  // but the last: 15 bugs, which a tester of skill 100 removes at 5 a week.
+  // but the last: 15 bugs, which a tester of skill 100 removes at 5 a week; 2 weeks typed are
+  // 3 of testing.
   EXPECT_EQ(free.betaWeeks, 3);
   EXPECT_NE(NewProjectMarkLines(free)[4].find(
                 "after 3 weeks of testing, as the help recommends for your 1 free tester"),

@@ -34,10 +34,6 @@ constexpr int32_t kSecondProgrammerRunway = 100;
 // An offer whose price passes fewer buyers than this, and that the forecast sees sell nothing,
 // is refused in the hope of a better one.
 constexpr double kPoorPriceShare = 0.2;
-// Testing goes on until the bugs expected at release keep this share of the buyers and
-// reviewers who weigh bugs, and never longer than this many weeks typed.
-constexpr double kBugFactorWanted = 0.9;
-constexpr int kLongestTesting = 8;
 // A second tester joins when the game under contract would need more weeks than this with
 // the testers the firm has.
 constexpr int kTestingWeeksForOneTester = 6;
@@ -94,22 +90,6 @@ bool HireShown(CommandIssuer& commands, StaffKind kind) {
   return best != 0 && commands.Issue(HireCommand{kind, best}).done;
 }
 
-// The bugs at which a released game keeps kBugFactorWanted of those who weigh bugs.
-double BugsWanted(const Tuning& tuning) {
-  if (!(tuning.BugsMod > 0)) return std::numeric_limits<double>::infinity();
-  return -std::log(kBugFactorWanted) / static_cast<double>(tuning.BugsMod);
-}
-
-// The weeks to type so that the bugs expected at release reach BugsWanted with `testers`; 0
-// when they already do or nobody tests, kLongestTesting at most.
-int WeeksToType(const Tuning& tuning, double bugs, const std::vector<int16_t>& testers) {
-  if (testers.empty() || bugs <= BugsWanted(tuning)) return 0;
-  for (int16_t typed = 1; typed < kLongestTesting; ++typed)
-    if (BugsAfterTesting(tuning, bugs, testers, TestingWeeksFor(typed)) <= BugsWanted(tuning))
-      return typed;
-  return kLongestTesting;
-}
-
 // Whether the game under contract, as the project window shows its bugs when development
 // ends, needs more testing than the firm's testers give in kTestingWeeksForOneTester weeks.
 bool NeedsAnotherTester(const GameState& state) {
@@ -120,7 +100,8 @@ bool NeedsAnotherTester(const GameState& state) {
     if (project.Stage != kStageContract) continue;
     const std::optional<double> bugs =
         BugsWhenDeveloped(state, project, TeamSkills(state, kSelectProgrammers, p));
-    if (bugs && WeeksToType(state.tuning, *bugs, testers) > kTestingWeeksForOneTester) return true;
+    if (bugs && RecommendedTestingWeeks(state.tuning, *bugs, testers) > kTestingWeeksForOneTester)
+      return true;
   }
   return false;
 }
@@ -177,7 +158,8 @@ class Planner : public Strategy {
     if (!testing_) return 0;
     const int16_t p = BetaTestingProject(state, prompt);
     if (p == 0) return 0;
-    return WeeksToType(state.tuning, state.Projects[p].Bugs, TeamSkills(state, kSelectTesters, 0));
+    return RecommendedTestingWeeks(state.tuning, state.Projects[p].Bugs,
+                                   TeamSkills(state, kSelectTesters, 0));
   }
 
   bool Accept(const GameState& state, const OfferTerms& terms) const override {
