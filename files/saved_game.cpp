@@ -169,7 +169,26 @@ void WalkSavedGame(Io& io, State& s) {
   }
 }
 
-class Writer {
+// What every walk that puts the game down (the file's writer, the digest's hasher) does with
+// the staff and the tables: their size, then each element, in the words of `Out`.
+template <typename Out>
+class PutsDownCollections {
+ public:
+  void Staff(const std::vector<StaffMember>& collection) {
+    Self().Int32(Clamp32(static_cast<int64_t>(collection.size())));
+    for (const StaffMember& member : collection) Self().Text(SavedStaffLine(member));
+  }
+  template <typename T, typename Each>
+  void Table(const std::vector<T>& table, int, const char*, Each each) {
+    Self().Int32(Clamp32(static_cast<int64_t>(table.size()) - 1));
+    for (size_t i = 1; i < table.size(); ++i) each(table[i]);
+  }
+
+ private:
+  Out& Self() { return static_cast<Out&>(*this); }
+};
+
+class Writer : public PutsDownCollections<Writer> {
  public:
   std::string out;
 
@@ -183,15 +202,6 @@ class Writer {
     for (char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
     out += "\r\n";
   }
-  void Staff(const std::vector<StaffMember>& collection) {
-    Int32(Clamp32(static_cast<int64_t>(collection.size())));
-    for (const StaffMember& member : collection) Text(SavedStaffLine(member));
-  }
-  template <typename T, typename Each>
-  void Table(const std::vector<T>& table, int, const char*, Each each) {
-    Int32(Clamp32(static_cast<int64_t>(table.size()) - 1));
-    for (size_t i = 1; i < table.size(); ++i) each(table[i]);
-  }
 
  private:
   void Line(const std::string& text) { (out += text) += "\r\n"; }
@@ -200,7 +210,7 @@ class Writer {
 // The same walk as the Writer, but each value goes into a hash as it is held (a number as
 // its two or four bytes, a fraction as its bits, a text with its length) rather than as text:
 // a small part of the file's cost, for the journal's weekly digest.
-class ValueHasher {
+class ValueHasher : public PutsDownCollections<ValueHasher> {
  public:
   DigestHasher hasher;
 
@@ -212,15 +222,6 @@ class ValueHasher {
   void Text(const std::string& text) {
     hasher.AddNumber(static_cast<uint32_t>(text.size()));
     hasher.Add(text);
-  }
-  void Staff(const std::vector<StaffMember>& collection) {
-    Int32(Clamp32(static_cast<int64_t>(collection.size())));
-    for (const StaffMember& member : collection) Text(SavedStaffLine(member));
-  }
-  template <typename T, typename Each>
-  void Table(const std::vector<T>& table, int, const char*, Each each) {
-    Int32(Clamp32(static_cast<int64_t>(table.size()) - 1));
-    for (size_t i = 1; i < table.size(); ++i) each(table[i]);
   }
 };
 
