@@ -39,14 +39,14 @@ struct JournalHeader {
   std::optional<uint64_t> loadedSave;  // the saved game a loaded career started from
 };
 
-// What the state of the game was at the end of a week: a hash of the saved game it would write,
-// and the parts a replay names when they differ.
+// What the state of the game was at the end of a week: a hash of every value the saved game
+// would hold, and the parts a replay names when they differ.
 struct WeekDigest {
   uint64_t position = 0;  // numbers drawn from the game's generator
   int32_t cash = 0;
   uint64_t sales = 0;     // the games on the market: takings, sales, circulation, stars
   uint64_t projects = 0;  // the firm's projects: points done, bugs, stage, publisher
-  uint64_t whole = 0;     // the whole saved game
+  uint64_t whole = 0;     // every value of the saved game
   bool operator==(const WeekDigest&) const = default;
 };
 
