@@ -189,9 +189,10 @@ struct LastWeekWork {
   std::vector<StaffWork> testers;
 };
 
-// What a run of the program keeps beside the saved records: where its files are, how the
-// headless simulator and the tests play, the turn guard, what the windows hand over, and what
-// is kept beside the saved game rather than in it (the history, the career, last week's work).
+// What a run of the program keeps beside the saved records: where its files are, what the
+// rules read from them (the content), how the headless simulator and the tests play, the turn
+// guard, what the windows hand over, and what is kept beside the saved game rather than in it
+// (the history, the career, last week's work).
 struct Session {
   // Folder that holds kbx.ini and the saved game, and where every file is written; name files
   // and pictures are read from it too when it has them.

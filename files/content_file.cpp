@@ -89,12 +89,14 @@ FileRead ReadFile(const fs::path& path) {
 
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-// A value as a message quotes it: a very long one shows its beginning.
-std::string Quoted(std::string_view value) {
+// A text of kbx.ini as a message shows it: a very long one shows its beginning.
+std::string Shown(std::string_view text) {
   constexpr size_t kShown = 60;
-  if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
-  return "\"" + std::string(value.substr(0, kShown)) + "...\"";
+  if (text.size() <= kShown) return std::string(text);
+  return std::string(text.substr(0, kShown)) + "...";
 }
+
+std::string Quoted(std::string_view value) { return "\"" + Shown(value) + "\""; }
 
 // Reads the other files beside kbx.ini as read; `held` (null at a new game) gives the parts
 // that cannot be read.
@@ -156,8 +158,8 @@ void ReadInto(Session& session, const FileRead& ini, const ContentPaths& paths, 
                                          std::tuple{&names, &session.NameFile, "names"}}) {
     if (file->read) continue;
     namesRead = false;
-    problems.push_back("The " + std::string(kind) + " file " + ShownFolder(*name) +
-                       " cannot be read (" + file->why + ").");
+    problems.push_back("The " + std::string(kind) + " file " + Shown(*name) + " cannot be read (" +
+                       file->why + ").");
   }
   if (!namesRead && held != nullptr) c.names = held->names;
 
