@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/capacities.h"
 #include "core/career.h"
+#include "core/content.h"
 #include "core/random.h"
 #include "core/tuning.h"
 
 namespace kbx {
-
-// Capacities of the game's fixed tables.
-inline constexpr int kMaxProjects = 10000;
-inline constexpr int kMaxGames = 30000;
-inline constexpr int kPublisherCount = 10;
-inline constexpr int kDeveloperCount = 10;  // rival firms; index 0 is the player's firm
-inline constexpr int kExpoCount = 5;
-inline constexpr int kReviewerCount = 10;
-inline constexpr int kCandidateCount = 5;
 
 // Every game starts in January of this year.
 inline constexpr int16_t kFirstYear = 1980;
@@ -196,9 +189,10 @@ struct LastWeekWork {
   std::vector<StaffWork> testers;
 };
 
-// What a run of the program keeps beside the saved records: where its files are, how the
-// headless simulator and the tests play, the turn guard, what the windows hand over, and what
-// is kept beside the saved game rather than in it (the history, the career, last week's work).
+// What a run of the program keeps beside the saved records: where its files are, what the
+// rules read from them (the content), how the headless simulator and the tests play, the turn
+// guard, what the windows hand over, and what is kept beside the saved game rather than in it
+// (the history, the career, last week's work).
 struct Session {
   // Folder that holds kbx.ini and the saved game, and where every file is written; name files
   // and pictures are read from it too when it has them.
@@ -206,6 +200,15 @@ struct Session {
   // Folder of the shipped name files and pictures of an installed game (FindGameFile); empty
   // when `folder` holds everything.
   std::filesystem::path dataFolder;
+
+  // The name files of the game in play: CountryFile and NameFile of <LOAD> in kbx.ini as the
+  // new game read them. The saved game does not hold them: a load keeps them.
+  std::string CountryFile;
+  std::string NameFile;
+
+  // What the rules read from kbx.ini and the name files, as last read: at a new game, before a
+  // load, at the start of every week and after every write the game makes to kbx.ini.
+  ContentHolder content;
 
   // Set by the headless simulator: the difficulty section to play instead of the one named in
   // kbx.ini, and whether the Hall of Fame may be written back to kbx.ini.
@@ -267,8 +270,6 @@ struct GameState {
   std::string Developers[kDeveloperCount + 1];  // 0 = FirmName
   Reviewer Reviewers[kReviewerCount + 1];
 
-  std::string CountryFile;
-  std::string NameFile;
   std::string MagazineText;
   std::string ExpoNotice;
 

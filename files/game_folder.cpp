@@ -303,14 +303,18 @@ std::optional<GameFolders> SetUpGameFolders(const FolderFacts& facts, std::strin
   return folders;
 }
 
-fs::path FindGameFile(const GameState& state, const fs::path& name) {
-  fs::path own = state.session.folder / name;
-  if (state.session.dataFolder.empty()) return own;
+fs::path FindGameFile(const Session& session, const fs::path& name) {
+  fs::path own = session.folder / name;
+  if (session.dataFolder.empty()) return own;
   std::error_code ec;
   if (fs::exists(own, ec)) return own;
-  fs::path shipped = state.session.dataFolder / name;
+  fs::path shipped = session.dataFolder / name;
   if (fs::exists(shipped, ec)) return shipped;
   return own;
+}
+
+fs::path FindGameFile(const GameState& state, const fs::path& name) {
+  return FindGameFile(state.session, name);
 }
 
 std::filesystem::path IniPath(const GameState& state) { return state.session.folder / kIniFile; }

@@ -83,6 +83,7 @@ std::optional<GameFolders> SetUpGameFolders(const FolderFacts& facts, std::strin
 // The path of a file named in kbx.ini (a name file, a picture, the saved game) for reading:
 // in the game folder when it is there, else in the data folder when it is there, else the
 // game folder's path. Files are always written to the game folder.
+std::filesystem::path FindGameFile(const Session& session, const std::filesystem::path& name);
 std::filesystem::path FindGameFile(const GameState& state, const std::filesystem::path& name);
 
 // A folder named on the command line (--folder) as one line of a message: a very long name shows

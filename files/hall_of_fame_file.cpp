@@ -19,8 +19,11 @@ std::filesystem::path HallOfFameCareersPath(const std::filesystem::path& ini) {
 
 std::vector<HallOfFameEntry> ReadHallOfFame(const std::filesystem::path& ini,
                                             std::string_view section) {
-  const SectionedFile list(ini);
-  const SectionedFile careers(HallOfFameCareersPath(ini));
+  return ReadHallOfFame(SectionedFile(ini), SectionedFile(HallOfFameCareersPath(ini)), section);
+}
+
+std::vector<HallOfFameEntry> ReadHallOfFame(const SectionedFile& list, const SectionedFile& careers,
+                                            std::string_view section) {
   struct Known {
     std::string holder, cash, career;
     bool used = false;

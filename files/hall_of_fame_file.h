@@ -9,20 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/content.h"
 #include "files/file_replace.h"
+#include "files/sectioned_file.h"
 
 namespace kbx {
 
-inline constexpr int kHallOfFamePlaces = 10;
-
 // The careers file's name, in the folder of kbx.ini.
 inline constexpr std::string_view kHallOfFameCareersFile = "kbx-careers.ini";
-
-struct HallOfFameEntry {
-  std::string holder;  // "Player/Firm", as kbx.ini has it
-  std::string cash;    // as kbx.ini has it: empty when missing, perhaps not a number
-  std::string career;  // the career's identity; empty when not known
-};
 
 // The careers file beside `ini`.
 std::filesystem::path HallOfFameCareersPath(const std::filesystem::path& ini);
@@ -30,6 +24,9 @@ std::filesystem::path HallOfFameCareersPath(const std::filesystem::path& ini);
 // The ten places of `section`, as kbx.ini has them (a missing key reads empty), each with the
 // career the careers file names for a place of the same holder and cash.
 std::vector<HallOfFameEntry> ReadHallOfFame(const std::filesystem::path& ini,
+                                            std::string_view section);
+// The same, from kbx.ini and the careers file as they were read.
+std::vector<HallOfFameEntry> ReadHallOfFame(const SectionedFile& ini, const SectionedFile& careers,
                                             std::string_view section);
 
 // Writes the ten places of `section` to kbx.ini in one rewrite, then their careers to the

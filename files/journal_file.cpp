@@ -65,7 +65,7 @@ uint64_t ContentHash(const GameState& state) {
     std::visit([&](auto member) { HashValue(hash, state.tuning.*member); }, key.field);
   }
   // The names of candidates and reviewers come from the name files.
-  for (const std::string* name : {&state.CountryFile, &state.NameFile}) {
+  for (const std::string* name : {&state.session.CountryFile, &state.session.NameFile}) {
     std::string contents;
     hash = JournalHash(*name + ";", hash);
     if (!name->empty() && ReadWholeFile(FindGameFile(state, *name), contents, kJournalFileLimit))

@@ -1,26 +1,16 @@
-// Random person names from the name files that kbx.ini names.
+// The name files named in kbx.ini: the countries file (the list <COUNTRIES>, and for every
+// country c a section <c> whose Nameset names its name set S) and the names file (the lists
+// <SF> of first names and <SL> of last names of every set S).
 #pragma once
 
-#include <string>
-
-#include "core/game_state.h"
+#include "core/person_names.h"
 #include "files/sectioned_file.h"
 
 namespace kbx {
 
-// The name files as they stand at one moment, for many names: the candidates of a week look
-// at the disk once, not once per name.
-class NameFiles {
- public:
-  explicit NameFiles(const GameState& state);  // the files of RandomPersonName
-  std::string RandomPersonName(Random& rng) const;
-
- private:
-  SectionedFile countries_, names_;
-};
-
-// A first and a last name from the name files named by state.CountryFile and state.NameFile
-// (found by FindGameFile). Missing files or lists give empty name parts.
-std::string RandomPersonName(GameState& state);
+// The names of the two files as the game draws them. A missing list or section gives no
+// entries; a list holds at most 1000 lines, blank ones included, and the last line of a file
+// is never one. A name line that is not UTF-8 is read as Latin-1.
+PersonNames ReadPersonNames(const SectionedFile& countries, const SectionedFile& names);
 
 }  // namespace kbx

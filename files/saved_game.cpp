@@ -15,6 +15,7 @@
 #include "core/staff.h"
 #include "core/tuning.h"
 #include "files/career_file.h"
+#include "files/content_file.h"
 #include "files/game_folder.h"
 #include "files/history_file.h"
 #include "files/sectioned_file.h"
@@ -426,6 +427,8 @@ bool SaveGame(const GameState& state, std::string* error, WriteFaults* faults) {
 }
 
 void ReInitGame(GameState& state) {
+  // The difficulty in force is the one kbx.ini names now.
+  RefreshContent(state.session);
   state.tuning = ReadTuning(IniPath(state), SkillSection(state));
   state.Programmers.clear();
   state.Designers.clear();

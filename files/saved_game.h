@@ -61,8 +61,8 @@ std::optional<std::filesystem::path> SaveFilePath(const GameState& state,
 [[nodiscard]] bool SaveGame(const GameState& state, std::string* error = nullptr,
                             WriteFaults* faults = nullptr);
 
-// Prepares a state for a load: the tuning of the difficulty in force is read again from
-// kbx.ini and the staff is emptied.
+// Prepares a state for a load: the content is brought up to date (RefreshContent), the tuning
+// of the difficulty in force is read again from kbx.ini and the staff is emptied.
 void ReInitGame(GameState& state);
 
 // Reads the saved-game file's `contents` into `state`, which ReInitGame has prepared.

@@ -1,8 +1,5 @@
 #include "files/sectioned_file.h"
 
-#include <sys/stat.h>
-
-#include <ctime>
 #include <memory>
 #include <unordered_map>
 
@@ -33,29 +30,7 @@ struct ParsedFile {
 
 namespace {
 
-// Reading a file is by far the costliest thing the game does every week (fifteen new
-// candidates each read three name lists), so parsed files are remembered per thread. An
-// entry is used only while the file's size, modification time, change time and identity on
-// disk are unchanged, so a file edited between two reads is always read as it now stands. The
-// change time matters: a tool can set the modification time back (touch -r, cp -p) after an
-// edit that keeps the size, but every write and every such setting moves the change time on.
-struct CacheEntry {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-  std::shared_ptr<const ParsedFile> file;
-};
-
-bool SameTime(const timespec& a, const timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-constexpr size_t kCachedFiles = 16;
-thread_local std::unordered_map<std::string, CacheEntry> tCache;
-
-std::shared_ptr<const ParsedFile> Parse(const std::string& contents) {
+std::shared_ptr<const ParsedFile> Parse(std::string_view contents) {
   auto parsed = std::make_shared<ParsedFile>();
   parsed->lines = SplitLines(contents);
   for (size_t i = 0; i < parsed->lines.size(); ++i)
@@ -64,37 +39,9 @@ std::shared_ptr<const ParsedFile> Parse(const std::string& contents) {
 }
 
 std::shared_ptr<const ParsedFile> ReadParsed(const std::filesystem::path& path) {
-  static const auto kEmpty = std::make_shared<const ParsedFile>();
-  const std::string key = path.string();
-  struct stat info {};
-  if (stat(key.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    tCache.erase(key);
-    return kEmpty;
-  }
-  const auto cached = tCache.find(key);
-  if (cached != tCache.end()) {
-    const CacheEntry& e = cached->second;
-    if (e.device == info.st_dev && e.inode == info.st_ino && e.size == info.st_size &&
-        SameTime(e.modified, info.st_mtim) && SameTime(e.changed, info.st_ctim))
-      return e.file;
-  }
   std::string contents;
-  if (!ReadWholeFile(path, contents, kSectionedFileLimit)) return kEmpty;
-  auto parsed = Parse(contents);
-  // A file changed within the last moments could change again within the coarse resolution
-  // of the file system's clock without its size changing: such a file is not remembered
-  // until it has been left alone for a while. The change time says when it was last touched
-  // in any way (the modification time can be set back).
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  if (now.tv_sec - info.st_ctim.tv_sec < 2 || now.tv_sec - info.st_mtim.tv_sec < 2) {
-    tCache.erase(key);
-    return parsed;
-  }
-  if (tCache.size() >= kCachedFiles) tCache.clear();
-  tCache[key] =
-      CacheEntry{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim, parsed};
-  return parsed;
+  if (!ReadWholeFile(path, contents, kSectionedFileLimit)) return Parse({});
+  return Parse(contents);
 }
 
 }  // namespace
@@ -119,6 +66,25 @@ std::string SectionHeader(std::string_view section) {
 }
 
 SectionedFile::SectionedFile(const std::filesystem::path& path) : file_(ReadParsed(path)) {}
+
+SectionedFile SectionedFile::FromContents(std::string_view contents) {
+  SectionedFile file;
+  file.file_ = Parse(contents);
+  return file;
+}
+
+std::vector<std::pair<std::string, std::string>> SectionedFile::Keys(
+    std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> keys;
+  const std::vector<std::string>& lines = file_->lines;
+  for (size_t i = file_->FindHeader(SectionHeader(section)) + 1; i < lines.size(); ++i) {
+    if (StartsSection(lines[i])) break;
+    const size_t eq = lines[i].find('=');
+    keys.emplace_back(KeyOf(lines[i]),
+                      eq == std::string::npos ? std::string() : lines[i].substr(eq + 1));
+  }
+  return keys;
+}
 
 std::string SectionedFile::Value(std::string_view section, std::string_view key) const {
   const std::vector<std::string>& lines = file_->lines;
@@ -210,7 +176,6 @@ bool WriteValues(const std::filesystem::path& path, std::string_view section,
 
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  tCache.erase(path.string());
   // A file that is in place but whose folder could not be flushed is written all the same.
   std::string why;
   if (Written(ReplaceFile(path, text, &why, faults))) return true;

@@ -1,6 +1,6 @@
 // Sectioned text files (kbx.ini and the name files): named sections of key=value lines or of
-// plain list lines, CR LF line ends. Every call opens the file, does its work and closes it,
-// so an edit made between two calls is always seen.
+// plain list lines, CR LF line ends. Every call that names a file opens it, does its work and
+// closes it, so an edit made between two calls is always seen.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ inline constexpr uint64_t kSectionedFileLimit = 16u << 20;
 class SectionedFile {
  public:
   explicit SectionedFile(const std::filesystem::path& path);
+  // Contents already read (ReadWholeFile), for a reader that must know why a file could not be.
+  static SectionedFile FromContents(std::string_view contents);
 
   // As ReadValue, on the opened contents.
   std::string Value(std::string_view section, std::string_view key) const;
@@ -35,8 +37,12 @@ class SectionedFile {
   // The file's last line is never an entry. A missing file or section gives an empty list;
   // at most `limit` entries.
   std::span<const std::string> Section(std::string_view section, size_t limit = 1000) const;
+  // Every line of a key section as key and value, in file order, the file's last line
+  // included; a line without "=" is a key with an empty value.
+  std::vector<std::pair<std::string, std::string>> Keys(std::string_view section) const;
 
  private:
+  SectionedFile() = default;
   std::shared_ptr<const ParsedFile> file_;
 };
 

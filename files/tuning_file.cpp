@@ -3,15 +3,15 @@
 #include <type_traits>
 
 #include "core/numbers.h"
-#include "files/game_folder.h"
 #include "files/sectioned_file.h"
 
 namespace kbx {
 
 Tuning ReadTuning(const std::filesystem::path& iniPath, std::string_view section) {
   Tuning t;
+  const SectionedFile ini(iniPath);  // read once for every key
   for (const TuningKey& key : kTuningKeys) {
-    const double v = Val(ReadValue(iniPath, section, key.name));
+    const double v = Val(ini.Value(section, key.name));
     std::visit(
         [&](auto member) {
           using Field = std::remove_reference_t<decltype(t.*member)>;
@@ -29,7 +29,7 @@ Tuning ReadTuning(const std::filesystem::path& iniPath, std::string_view section
 
 std::string SkillSection(const GameState& state) {
   if (!state.session.skillOverride.empty()) return state.session.skillOverride;
-  return ReadValue(IniPath(state), "<LOAD>", "Skill");
+  return state.session.content.Current().skill;
 }
 
 }  // namespace kbx

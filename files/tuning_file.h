@@ -14,7 +14,8 @@ namespace kbx {
 // section) gives 0; a number too large for its field stops at the field's edge.
 Tuning ReadTuning(const std::filesystem::path& iniPath, std::string_view section);
 
-// The difficulty section in force ("<EASY>" …): <LOAD> Skill, unless the state overrides it.
+// The difficulty section in force ("<EASY>" …): <LOAD> Skill as the content in force read it,
+// unless the session overrides it.
 std::string SkillSection(const GameState& state);
 
 }  // namespace kbx

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/null_frontend.h"
 #include "core/game_state.h"
+#include "core/null_frontend.h"
+#include "files/content_file.h"
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "fuzz/fuzz_support.h"
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path ini = folder / "kbx.ini";
   kbx::fuzz::WriteFile(ini, body);
   kbx::GameState state = Game(folder, kbx::fuzz::Hash(body));
+  kbx::RenewContent(state.session);
 
   kbx::Review(state, 1);
   Check(state.MagazineText.rfind("Header\r\n\r\nHit\r\n(Acme/Pub2)\r\n", 0) == 0,
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "a review ends its article with an empty line");
   Check(state.Games[1].Rating >= 1 && state.Games[1].Rating <= 5, "a review gives 1 to 5 stars");
 
-  const std::string title = kbx::MagazineTitle(state);
+  const std::string title = kbx::MagazineTitle(state.session.content.Current());
   Check(!title.empty() && title.find('\n') == std::string::npos,
         "the magazine's title is one line");
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/person_names.h"
+#include "core/random.h"
 #include "files/names.h"
 #include "fuzz/fuzz_support.h"
 
@@ -17,13 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kbx::fuzz::WriteFile(folder / "countries.ini", field[0]);
   kbx::fuzz::WriteFile(folder / "names.ini", field[1]);
 
-  kbx::GameState state;
-  state.session.folder = folder;
-  state.CountryFile = "countries.ini";
-  state.NameFile = "names.ini";
-  state.rng.Seed(kbx::fuzz::Hash({reinterpret_cast<const char*>(data), size}));
+  const kbx::PersonNames names = kbx::ReadPersonNames(kbx::SectionedFile(folder / "countries.ini"),
+                                                      kbx::SectionedFile(folder / "names.ini"));
+  kbx::Random rng(kbx::fuzz::Hash({reinterpret_cast<const char*>(data), size}));
   for (int i = 0; i < 3; ++i) {
-    const std::string name = kbx::RandomPersonName(state);
+    const std::string name = kbx::RandomPersonName(names, rng);
     // A first name, a blank and a last name; each part is one line of a list.
     Check(name.find(' ') != std::string::npos, "a person name has its blank");
     Check(name.find('\n') == std::string::npos, "a person name is one line");

@@ -8,8 +8,6 @@
 #include "core/calendar.h"
 #include "core/genre.h"
 #include "core/numbers.h"
-#include "files/game_folder.h"
-#include "files/sectioned_file.h"
 #include "market/rankings.h"
 
 namespace kbx {
@@ -59,19 +57,17 @@ std::vector<std::string> PhraseKinds(const GameState& state, const MarketGame& g
 
 // The article's run of phrases: one variant of each kind, drawn at random from the media
 // section. Without a usable ItemNum the article has no phrases and draws nothing.
-std::string Phrases(GameState& state, const std::vector<std::string>& kinds) {
-  const SectionedFile ini(IniPath(state));  // looked at once for the whole article
-  const std::string section = ini.Value("<LOAD>", "Media");
-  const std::string itemNum = ini.Value(section, "ItemNum");
+std::string Phrases(const ReviewPhrases& media, Random& rng,
+                    const std::vector<std::string>& kinds) {
   // ItemNum must begin with a number.
-  const std::optional<ScannedNumber> scanned = ScanNumber(itemNum);
+  const std::optional<ScannedNumber> scanned = ScanNumber(media.itemNum);
   if (!scanned) return {};
-  const double n = Val(itemNum);
+  const double n = Val(media.itemNum);
   std::string phrases;
   for (const std::string& kind : kinds) {
-    int64_t variant = Int(static_cast<double>(state.rng.RF()) * n);
+    int64_t variant = Int(static_cast<double>(rng.RF()) * n);
     if (variant < std::numeric_limits<int64_t>::max()) ++variant;
-    phrases += ini.Value(section, kind + std::to_string(variant));
+    phrases += media.Phrase(kind + std::to_string(variant));
   }
   return phrases;
 }
@@ -165,7 +161,8 @@ void Review(GameState& state, int16_t game) {
   std::string article = "\r\n" + gameName + "\r\n(" + developerName + "/" + publisherName +
                         ")\r\nGenre:" + GenreName(g.Action, g.Strategy, g.Logic) +
                         "\r\nRating:" + std::string(std::max<int16_t>(stars, 0), '*') + "\r\n";
-  const std::string phrases = Phrases(state, PhraseKinds(state, g, reviewer, stars));
+  const std::string phrases = Phrases(state.session.content.Current().review, state.rng,
+                                      PhraseKinds(state, g, reviewer, stars));
   article += FillPlaceholders(phrases, gameName, publisherName, developerName);
   if (g.Publisher >= 1 && g.Publisher <= kPublisherCount)
     MoveReputation(state.Publishers[g.Publisher], state.tuning.RepMod, stars);
@@ -173,16 +170,16 @@ void Review(GameState& state, int16_t game) {
   state.MagazineText += article;
 }
 
-std::string MagazineTitle(const GameState& state) {
-  const std::filesystem::path ini = IniPath(state);
-  std::string title = ReadValue(ini, ReadValue(ini, "<LOAD>", "Text"), "Magazine");
-  if (title.find_first_not_of(" \t") == std::string::npos) title = kDefaultMagazineTitle;
+std::string MagazineTitle(const Content& content) {
+  const std::string& title = content.texts.magazine;
+  if (title.find_first_not_of(" \t") == std::string::npos)
+    return std::string(kDefaultMagazineTitle);
   return title;
 }
 
 std::string MagazineHeader(const GameState& state, const CurDate& date) {
-  return MagazineTitle(state) + "\r\n" + MonthName(date.Month) + "-" + std::to_string(date.Year) +
-         "\r\n";
+  return MagazineTitle(state.session.content.Current()) + "\r\n" + MonthName(date.Month) + "-" +
+         std::to_string(date.Year) + "\r\n";
 }
 
 }  // namespace kbx

@@ -11,7 +11,8 @@ namespace kbx {
 
 // Reviews Games[game]: the reviewer whose tastes the game pleases most writes it, gives the
 // game its stars (Rating), moves the publisher's reputation by RepMod and appends an article
-// to MagazineText, its phrases drawn from the media section of kbx.ini.
+// to MagazineText, its phrases drawn from the media section of kbx.ini as the content in force
+// has it.
 void Review(GameState& state, int16_t game);
 
 // How well Games[game] pleases reviewer r (1..10): the sum of the weights of the tests passed.
@@ -29,8 +30,8 @@ std::string FillPlaceholders(std::string_view phrases, std::string_view game,
 inline constexpr std::string_view kDefaultMagazineTitle = "The Floppy Quill";
 
 // The magazine's title: key Magazine of kbx.ini's text section, the default when the key is
-// missing or empty.
-std::string MagazineTitle(const GameState& state);
+// missing or blank.
+std::string MagazineTitle(const Content& content);
 
 // The title, CR LF, month name, "-", year, CR LF: the head of a month's magazine column, which
 // the reviews of the month follow.

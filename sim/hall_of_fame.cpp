@@ -6,8 +6,8 @@
 
 #include "core/numbers.h"
 #include "files/game_folder.h"
-#include "files/sectioned_file.h"
 #include "files/tuning_file.h"
+#include "sim/content_update.h"
 
 namespace kbx {
 
@@ -29,7 +29,7 @@ std::string RepairedCash(const std::string& cash) {
 
 bool IsHallOfFameWeek(const GameState& state) {
   if (state.curDate.Month != 1 || state.curDate.Week != 1) return false;
-  const double year = Val(ReadValue(IniPath(state), "<LOAD>", "HOFYear"));
+  const double year = state.session.content.Current().hofYear;
   return year != 0 && static_cast<double>(state.curDate.Year) == year;
 }
 
@@ -71,23 +71,29 @@ std::vector<HallOfFameEntry> EnterHallOfFame(const std::vector<HallOfFameEntry>&
 }
 
 void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults) {
-  const std::filesystem::path ini = IniPath(state);
+  // The list is entered as kbx.ini has it now, so that the rewrite loses no edit made to it
+  // since the week began.
+  UpdateContent(state, frontend);
   const std::string section = SkillSection(state);
   // The new list is worked out on the list as read and written in one rewrite of kbx.ini, so
   // a failed write leaves the whole list as it was.
-  const std::vector<HallOfFameEntry> entered = EnterHallOfFame(ReadHallOfFame(ini, section), state);
-  std::string error;
+  const std::vector<HallOfFameEntry> entered =
+      EnterHallOfFame(state.session.content.Current().PlacesOf(section), state);
   // A headless game (the simulator) shows the list but never changes it.
-  const bool written = entered.empty() || !state.session.writeHallOfFame ||
-                       WriteHallOfFame(ini, section, entered, &error, faults);
-  if (!written)
-    frontend.Message("The Hall of Fame could not be written to kbx.ini.\r\n" + error,
-                     "Hall Of Fame", Icon::kWarning);
+  if (!entered.empty() && state.session.writeHallOfFame) {
+    std::string error;
+    if (WriteHallOfFame(IniPath(state), section, entered, &error, faults))
+      UpdateContent(state, frontend);  // the list is shown as kbx.ini now has it
+    else
+      frontend.Message("The Hall of Fame could not be written to kbx.ini.\r\n" + error,
+                       "Hall Of Fame", Icon::kWarning);
+  }
   frontend.ShowTable(HallOfFameTable(state));
 }
 
 int HallOfFamePlace(const GameState& state) {
-  const std::vector<HallOfFameEntry> places = ReadHallOfFame(IniPath(state), SkillSection(state));
+  const std::vector<HallOfFameEntry>& places =
+      state.session.content.Current().PlacesOf(SkillSection(state));
   for (size_t i = 0; i < places.size(); ++i)
     if (IsThisCareer(places[i], state)) return static_cast<int>(i) + 1;
   return 0;
@@ -104,7 +110,8 @@ Table HallOfFameTable(const GameState& state) {
               "Congratulations! You've reached Y2K!",
               {{"Place", Align::kRight}, {"Player/Firm"}, {"Cash", Align::kRight}},
               {}};
-  const std::vector<HallOfFameEntry> places = ReadHallOfFame(IniPath(state), SkillSection(state));
+  const std::vector<HallOfFameEntry>& places =
+      state.session.content.Current().PlacesOf(SkillSection(state));
   for (size_t i = 0; i < places.size(); ++i)
     table.rows.push_back(
         {std::to_string(i + 1) + ".", places[i].holder, HallOfFameCashText(places[i].cash)});

@@ -14,10 +14,8 @@
 
 namespace kbx {
 
-// The three difficulties' sections, in the order the game offers them.
-inline constexpr std::string_view kDifficultySections[] = {"<EASY>", "<NORMAL>", "<HARD>"};
-
-// True in the first week of January of the year named by HOFYear of <LOAD> in kbx.ini.
+// True in the first week of January of the year named by HOFYear of <LOAD> in kbx.ini, as the
+// content in force has it.
 bool IsHallOfFameWeek(const GameState& state);
 
 // True when the place `entry` is held by the career of `state`: the same identity, or, for a
@@ -35,9 +33,10 @@ bool IsThisCareer(const HallOfFameEntry& entry, const GameState& state);
 std::vector<HallOfFameEntry> EnterHallOfFame(const std::vector<HallOfFameEntry>& places,
                                              const GameState& state);
 
-// Enters the firm (see EnterHallOfFame) and shows the list. When kbx.ini cannot be written,
-// the player is warned, the file keeps what it had, and the game goes on. `faults` lets a test
-// make the writing fail.
+// Enters the firm (see EnterHallOfFame) into the list of the difficulty in force as kbx.ini has
+// it now (the content is brought up to date first, and again after the write), and shows the
+// list. When kbx.ini cannot be written, the player is warned, the file keeps what it had, and
+// the game goes on. `faults` lets a test make the writing fail.
 void HallOfFame(GameState& state, Frontend& frontend, WriteFaults* faults = nullptr);
 
 // The career's place in the list of its difficulty (1 = best), or 0 when it holds none.
@@ -47,8 +46,8 @@ int HallOfFamePlace(const GameState& state);
 // ("1,250,000$"), anything else exactly as kbx.ini has it.
 std::string HallOfFameCashText(std::string_view cash);
 
-// The list as shown: the congratulation above a table with one row per place, read from
-// kbx.ini.
+// The list as shown: the congratulation above a table with one row per place of the difficulty
+// in force, as the content in force has them.
 Table HallOfFameTable(const GameState& state);
 
 }  // namespace kbx

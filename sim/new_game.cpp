@@ -3,13 +3,13 @@
 #include "core/calendar.h"
 #include "core/career.h"
 #include "core/numbers.h"
+#include "core/person_names.h"
 #include "core/staff.h"
 #include "files/game_folder.h"
-#include "files/names.h"
-#include "files/sectioned_file.h"
 #include "files/tuning_check.h"
 #include "files/tuning_file.h"
 #include "market/review.h"
+#include "sim/content_update.h"
 
 namespace kbx {
 
@@ -49,14 +49,14 @@ void DrawExpoDates(GameState& state) {
 
 void AddPrg(GameState& state) {
   const Tuning& t = state.tuning;
-  const NameFiles names(state);  // the name files are looked at once for all fifteen
+  const PersonNames& names = state.session.content.Current().names;
   for (int i = 1; i <= kCandidateCount; ++i) {
     Candidate& prg = state.PrgCandidates[i];
     Candidate& des = state.DesCandidates[i];
     Candidate& qa = state.QACandidates[i];
-    prg.Name = names.RandomPersonName(state.rng);
-    des.Name = names.RandomPersonName(state.rng);
-    qa.Name = names.RandomPersonName(state.rng);
+    prg.Name = RandomPersonName(names, state.rng);
+    des.Name = RandomPersonName(names, state.rng);
+    qa.Name = RandomPersonName(names, state.rng);
     for (Candidate* c : {&prg, &des, &qa})
       c->Skill = static_cast<int16_t>(Int(state.rng.R() * 100) + 1);
     prg.HireFee = PayFor(prg.Skill, t.PrgAPay, state.rng.RandomFactor());
@@ -69,10 +69,12 @@ void AddPrg(GameState& state) {
 }
 
 bool InitGame(GameState& state, Frontend& frontend) {
+  // The new game reads kbx.ini and the name files as they stand now.
+  ReadNewGameContent(state, frontend);
+  const std::shared_ptr<const Content> content = state.session.content.current;
   // A kbx.ini the game cannot work with is refused before the player types anything.
-  const std::filesystem::path ini = IniPath(state);
   const std::string skill = SkillSection(state);
-  const Tuning tuning = ReadTuning(ini, skill);
+  const Tuning tuning = ReadTuning(IniPath(state), skill);
   const std::vector<std::string> problems = CheckTuning(tuning, skill);
   if (!problems.empty()) {
     frontend.Message(TuningMessage(problems) + "\r\nCorrect kbx.ini and start the game again.",
@@ -92,10 +94,6 @@ bool InitGame(GameState& state, Frontend& frontend) {
       if (c == '\r' || c == '\n') c = ' ';
 
   frontend.BeginWait();
-  const std::string text = ReadValue(ini, "<LOAD>", "Text");
-  state.CountryFile = ReadValue(ini, "<LOAD>", "CountryFile");
-  state.NameFile = ReadValue(ini, "<LOAD>", "NameFile");
-
   state.tuning = tuning;
   state.session.career = NewCareerIdentity();
   state.CurCash = state.tuning.CurCash;
@@ -103,22 +101,20 @@ bool InitGame(GameState& state, Frontend& frontend) {
   state.CurTech = 0;
 
   for (int i = 1; i <= kPublisherCount; ++i)
-    state.Publishers[i].Name = ReadValue(ini, text, "Publisher" + std::to_string(i));
+    state.Publishers[i].Name = content->texts.publishers[i];
   for (int i = 1; i <= kPublisherCount; ++i) {
     state.Publishers[i].Money = static_cast<int32_t>(Int(state.rng.R() * 40000) + 10000);
     state.Publishers[i].Reputation = static_cast<float>(state.rng.R());
   }
   state.Developers[0] = state.FirmName;
-  for (int i = 1; i <= kDeveloperCount; ++i)
-    state.Developers[i] = ReadValue(ini, text, "Developer" + std::to_string(i));
-  for (int i = 1; i <= kExpoCount; ++i)
-    state.Expos[i].Name = ReadValue(ini, text, "Show" + std::to_string(i));
+  for (int i = 1; i <= kDeveloperCount; ++i) state.Developers[i] = content->texts.developers[i];
+  for (int i = 1; i <= kExpoCount; ++i) state.Expos[i].Name = content->texts.shows[i];
   DrawExpoDates(state);
   state.ExpoNotice = BuildExpoNotice(state);
 
   for (int i = 1; i <= kReviewerCount; ++i) {
     Reviewer& r = state.Reviewers[i];
-    r.Name = RandomPersonName(state);
+    r.Name = RandomPersonName(content->names, state.rng);
     r.ActionTaste = static_cast<int16_t>(Int(state.rng.R() * 2));
     r.LogicTaste = static_cast<int16_t>(Int(state.rng.R() * 2));
     r.StrategyTaste = static_cast<int16_t>(Int(state.rng.R() * 2));

@@ -8,14 +8,16 @@
 
 namespace kbx {
 
-// The whole new-game set-up: asks for the player's and the firm's names, reads the tuning
-// of the difficulty in force, draws publishers, exhibitions, reviewers and candidates, and
-// shows the exhibition schedule. The main window's pictures are not its business.
+// The whole new-game set-up: reads kbx.ini and the name files afresh (ReadNewGameContent),
+// asks for the player's and the firm's names, reads the tuning of the difficulty in force,
+// draws publishers, exhibitions, reviewers and candidates, and shows the exhibition schedule.
+// The main window's pictures are not its business.
 // The tuning is checked first (CheckTuning): values the game cannot work with are shown in a
 // warning titled "kbx.ini", nothing is asked or set up, and the result is false.
 bool InitGame(GameState& state, Frontend& frontend);
 
-// Gives all fifteen candidates new names, skills, hire fees and wages.
+// Gives all fifteen candidates new names (from the content in force), skills, hire fees and
+// wages.
 void AddPrg(GameState& state);
 
 // Draws the five exhibition dates, no two on the same month and week.

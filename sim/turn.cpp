@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "market/review.h"
 #include "market/sales.h"
+#include "sim/content_update.h"
 #include "sim/development.h"
 #include "sim/expo.h"
 #include "sim/hall_of_fame.h"
@@ -88,6 +89,8 @@ int16_t NextMaxTech(int16_t maxTech, int16_t techSpeed) {
 TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   if (state.session.turnRunning) return TurnResult::kNotStarted;
   TurnGuard guard(state);
+  // The week's rules see kbx.ini and the name files as they stand at its start.
+  UpdateContent(state, frontend);
 
   // What the player booked since the last turn belongs to the week that is ending.
   if (state.session.recordHistory) CloseWeek(state);

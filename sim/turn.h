@@ -16,9 +16,10 @@ enum class TurnResult {
   kNotStarted  // a turn was already running
 };
 
-// One week: calendar and budget periods, wages, development, rival releases, exhibitions,
-// sales, new candidates, running costs, the magazine, the technology ceiling and the Hall
-// of Fame, in that order. A turn never starts inside a running one.
+// One week: the content of kbx.ini and the name files brought up to date, calendar and budget
+// periods, wages, development, rival releases, exhibitions, sales, new candidates, running
+// costs, the magazine, the technology ceiling and the Hall of Fame, in that order. A turn
+// never starts inside a running one.
 TurnResult EndOfTurn(GameState& state, Frontend& frontend);
 
 // The parts of the turn that stand on their own.

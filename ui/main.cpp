@@ -18,6 +18,7 @@
 #include "core/random.h"
 #include "files/game_folder.h"
 #include "market/scoring_choice.h"
+#include "sim/content_update.h"
 #include "sim/disclaimer.h"
 #include "sim/journaling.h"
 #include "sim/new_game.h"
@@ -179,6 +180,9 @@ int Run(int argc, char** argv) {
   }
 
   ui::QtFrontend frontend(state);
+  // What kbx.ini and the name files hold, read once the disclaimer may have been switched off:
+  // the skill window shows the difficulty in force.
+  ReadNewGameContent(state, frontend);
   // A career the program lost (killed, crashed) with weeks since its last save may go on.
   std::vector<std::string> problems;
   std::optional<LostCareer> lost = FindLostCareer(state.session.folder, &problems);

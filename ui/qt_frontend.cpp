@@ -212,7 +212,7 @@ bool QtFrontend::Offer(const OfferTerms& terms) {
 }
 
 void QtFrontend::ShowMagazine(std::string_view text) {
-  MagazineForm form(Q(MagazineTitle(state_)), DialogParent());
+  MagazineForm form(Q(MagazineTitle(state_.session.content.Current())), DialogParent());
   form.SetText(text);
   form.SetVerdicts(MagazineVerdicts(text, state_.FirmName));
   form.exec();

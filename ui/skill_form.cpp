@@ -7,6 +7,7 @@
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"
+#include "sim/content_update.h"
 #include "ui/close_question.h"
 #include "ui/form_style.h"
 #include "ui/held_keys.h"
@@ -89,6 +90,7 @@ void SkillForm::Select() {
                             ").\r\nThe game goes on with the previous skill level.",
                         "Warning!", Icon::kWarning);
     }
+    UpdateContent(state_, frontend_);
     break;
   }
   accept();

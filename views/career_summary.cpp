@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "files/game_folder.h"
-#include "files/hall_of_fame_file.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"
 #include "sim/hall_of_fame.h"
@@ -75,7 +73,7 @@ Table CareerSummaryTable(const CareerSummary& summary, const std::string& firm) 
 }
 
 Table HallOfFameLists(const GameState& state) {
-  const std::filesystem::path ini = IniPath(state);
+  const Content& content = state.session.content.Current();
   const std::string played = SkillSection(state);
   std::vector<std::string> sections(std::begin(kDifficultySections), std::end(kDifficultySections));
   if (!played.empty() &&
@@ -90,7 +88,7 @@ Table HallOfFameLists(const GameState& state) {
   const int place = HallOfFamePlace(state);
   for (const std::string& section : sections) {
     const bool current = SectionHeader(section) == SectionHeader(played);
-    const std::vector<HallOfFameEntry> places = ReadHallOfFame(ini, section);
+    const std::vector<HallOfFameEntry>& places = content.PlacesOf(section);
     for (size_t i = 0; i < places.size(); ++i) {
       const bool mine = current && static_cast<int>(i) + 1 == place;
       table.rows.push_back(

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "files/game_folder.h"
-#include "files/sectioned_file.h"
 #include "files/tuning_file.h"
 #include "sim/bug_outlook.h"
 #include "sim/staff_yield.h"
@@ -140,7 +138,7 @@ std::string BetaTestingHelp(const GameState& state) {
 std::string HelpHtml(const GameState& state) {
   const Tuning& t = state.tuning;
   const std::string difficulty = Escaped(DifficultyName(SkillSection(state)));
-  const double hofYear = Val(ReadValue(IniPath(state), "<LOAD>", "HOFYear"));
+  const double hofYear = state.session.content.Current().hofYear;
   const int maxScore = 3 * t.SGenre + t.SRepPub + t.SPrice + t.SQual + t.STech + t.SBugs;
   const int reviewTotal = 3 * t.SGenre + t.SRepPub + t.SQual + t.STech + t.SBugs;
 

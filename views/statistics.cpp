@@ -6,8 +6,6 @@
 #include "core/calendar.h"
 #include "core/history.h"
 #include "core/numbers.h"
-#include "files/game_folder.h"
-#include "files/sectioned_file.h"
 
 namespace kbx {
 
@@ -75,7 +73,7 @@ Statistics BuildStatistics(const GameState& state) {
     }
   }
 
-  const double hofYear = Val(ReadValue(IniPath(state), "<LOAD>", "HOFYear"));
+  const double hofYear = state.session.content.Current().hofYear;
   if (hofYear >= 1 && hofYear <= 32767 && !stats.cash.empty()) {
     stats.hallOfFameYear = static_cast<int16_t>(Int(hofYear));
     const double x = static_cast<double>(stats.hallOfFameYear);

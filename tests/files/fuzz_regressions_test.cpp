@@ -41,11 +41,10 @@ TEST(FuzzRegressions, NameFilesWithBytesAbove127GiveNames) {
                   "<COUNTRIES>\r\n\xC3\x89ire\r\n<\xC3\x89ire>\r\nNameset=" + set + "\r\n");
   folder.WriteRaw("names.ini", "<" + set + "F>\r\n" + firstName + "\r\n<" + set + "L>\r\n" +
                                    lastName + "\r\n\r\n");
-  GameState state;
-  state.session.folder = folder.path();
-  state.CountryFile = "countries.ini";
-  state.NameFile = "names.ini";
-  EXPECT_EQ(RandomPersonName(state),
+  const PersonNames names =
+      ReadPersonNames(SectionedFile(folder / "countries.ini"), SectionedFile(folder / "names.ini"));
+  Random rng;
+  EXPECT_EQ(RandomPersonName(names, rng),
             "\xC3\x89"
             "amonn O\xC2\xB4"
             "Brien");

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <functional>
 
-#include "files/names.h"
+#include "files/content_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace kbx {
@@ -559,12 +559,16 @@ TEST(GameFile, NamesComeFromTheInstalledNameFilesUnlessThePlayerHasOwn) {
   GameState state;
   state.session.folder = own.path();
   state.session.dataFolder = shipped.path();
-  state.CountryFile = "countries.ini";
-  state.NameFile = "names.ini";
+  state.session.CountryFile = "countries.ini";
+  state.session.NameFile = "names.ini";
   state.rng.Seed(1);
-  EXPECT_EQ(RandomPersonName(state), "Ann Lee");
+  auto name = [&state] {
+    RefreshContent(state.session);
+    return RandomPersonName(state.session.content.Current().names, state.rng);
+  };
+  EXPECT_EQ(name(), "Ann Lee");
   own.WriteLines("names.ini", {"<LF>", "Eve", "<LL>", "Ray", "<END>"});
-  EXPECT_EQ(RandomPersonName(state), "Eve Ray");
+  EXPECT_EQ(name(), "Eve Ray");
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "files/content_file.h"
 #include "files/file_replace.h"
 #include "files/game_folder.h"
 #include "files/history_file.h"
-#include "files/names.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"
@@ -39,9 +39,15 @@ GameState SavedGameFolder(const TempFolder& dir) {
   GameState running;
   running.session.folder = dir.path();
   running.FirmName = "Other Firm";
-  running.CountryFile = "countries.ini";
-  running.NameFile = "names.ini";
+  running.session.CountryFile = "countries.ini";
+  running.session.NameFile = "names.ini";
   return running;
+}
+
+// A person's name as the game draws it from the content it reads.
+std::string DrawnName(GameState& state) {
+  RefreshContent(state.session);
+  return RandomPersonName(state.session.content.Current().names, state.rng);
 }
 
 TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
@@ -81,11 +87,15 @@ TEST(NamedPipe, InThePlaceOfEveryFileTheGameReadsIsNeverWaitedOn) {
        }},
       {"names.ini",
        [](const TempFolder&, GameState& running) {
-         const std::string name = RandomPersonName(running);
+         const std::string name = DrawnName(running);
          EXPECT_EQ(name, " ");  // both name parts empty, as with a missing file
+         EXPECT_EQ(
+             running.session.content.problems,
+             std::vector<std::string>{
+                 "The names file names.ini cannot be read (it is a named pipe, not a file)."});
        }},
       {"countries.ini",
-       [](const TempFolder&, GameState& running) { EXPECT_EQ(RandomPersonName(running), " "); }},
+       [](const TempFolder&, GameState& running) { EXPECT_EQ(DrawnName(running), " "); }},
       {"pictures/load_game.svg",
        [](const TempFolder& dir, GameState&) {
          EXPECT_FALSE(IsRegularFile(dir / "pictures/load_game.svg"));
@@ -157,7 +167,7 @@ TEST(HugeFile, InThePlaceOfAFileTheGameReadsIsRefusedWithItsSize) {
          EXPECT_NE(error.find("kbx.ini: it is 3221225472 bytes"), std::string::npos) << error;
        }},
       {"names.ini",
-       [](const TempFolder&, GameState& running) { EXPECT_EQ(RandomPersonName(running), " "); }},
+       [](const TempFolder&, GameState& running) { EXPECT_EQ(DrawnName(running), " "); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -269,8 +269,8 @@ GameState RunningGame(const std::filesystem::path& folder) {
   s.tuning.NPeople = 7;
   s.MagazineText = "The Floppy Quill\r\nMay-1982\r\nA column in progress";
   s.ExpoNotice = "Spring Show will be held at 1 - March";
-  s.CountryFile = "countries.ini";
-  s.NameFile = "names.ini";
+  s.session.CountryFile = "countries.ini";
+  s.session.NameFile = "names.ini";
   return s;
 }
 
@@ -501,8 +501,8 @@ TEST(SavedGame, SaveThenLoadGivesBackEveryValue) {
   for (int i = 1; i <= running.ProjCount(); ++i) EXPECT_EQ(running.Projects[i].Compatible, 0);
   EXPECT_EQ(running.MagazineText, "The Floppy Quill\r\nMay-1982\r\nA column in progress");
   EXPECT_EQ(running.ExpoNotice, "Spring Show will be held at 1 - March");
-  EXPECT_EQ(running.CountryFile, "countries.ini");
-  EXPECT_EQ(running.NameFile, "names.ini");
+  EXPECT_EQ(running.session.CountryFile, "countries.ini");
+  EXPECT_EQ(running.session.NameFile, "names.ini");
   EXPECT_EQ(running.tuning.NPeople, 10);
   EXPECT_FLOAT_EQ(running.tuning.KTech, 0.5f);
 

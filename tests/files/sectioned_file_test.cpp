@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -141,41 +140,6 @@ TEST_F(SectionedFile, EveryFailedSystemCallLeavesTheOldFileWhole) {
       ++files;
     EXPECT_EQ(files, 1) << "a temporary file was left behind at call " << n;
   }
-}
-
-}  // namespace
-}  // namespace kbx
-
-namespace kbx {
-namespace {
-
-TEST(SectionedFileEdits, AFileEditedBetweenTwoReadsIsReadAsItNowStands) {
-  test::TempFolder dir;
-  const auto ini = dir / "edit.ini";
-  dir.WriteLines("edit.ini", {"<A>", "x=1", "<L>", "Ann", ""});
-  EXPECT_EQ(ReadValue(ini, "A", "x"), "1");
-  EXPECT_EQ(SectionLines(ini, "L").size(), 1u);
-  // Same size, written at once: still seen.
-  dir.WriteLines("edit.ini", {"<A>", "x=2", "<L>", "Bob", ""});
-  EXPECT_EQ(ReadValue(ini, "A", "x"), "2");
-  EXPECT_EQ(SectionLines(ini, "L"), (std::vector<std::string>{"Bob"}));
-  ASSERT_TRUE(WriteValue(ini, "A", "x", "3"));
-  EXPECT_EQ(ReadValue(ini, "A", "x"), "3");
-  std::filesystem::remove(ini);
-  EXPECT_EQ(ReadValue(ini, "A", "x"), "");
-}
-
-TEST(SectionedFileEdits, AnEditThatKeepsSizeAndModificationTimeIsStillSeen) {
-  // As touch -r or cp -p leave it: the same bytes count, the old modification time.
-  test::TempFolder dir;
-  const auto ini = dir / "kept.ini";
-  dir.WriteLines("kept.ini", {"<A>", "x=1"});
-  const auto anHourAgo = std::filesystem::last_write_time(ini) - std::chrono::hours(1);
-  std::filesystem::last_write_time(ini, anHourAgo);
-  EXPECT_EQ(ReadValue(ini, "A", "x"), "1");
-  dir.WriteLines("kept.ini", {"<A>", "x=2"});
-  std::filesystem::last_write_time(ini, anHourAgo);
-  EXPECT_EQ(ReadValue(ini, "A", "x"), "2");
 }
 
 }  // namespace

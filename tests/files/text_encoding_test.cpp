@@ -38,11 +38,10 @@ TEST(TextEncoding, NameFileLinesInLatin1ShowTheirLetters) {
   test::TempFolder dir;
   dir.WriteLines("countries.ini", {"<COUNTRIES>", "Landia", "<Landia>", "Nameset=L", ""});
   dir.WriteRaw("names.ini", "<LF>\r\nJ\xFCrgen\r\n<LL>\r\nZo\xC3\xAB\r\n\r\n");
-  GameState state;
-  state.session.folder = dir.path();
-  state.CountryFile = "countries.ini";
-  state.NameFile = "names.ini";
-  EXPECT_EQ(RandomPersonName(state), "J\xC3\xBCrgen Zo\xC3\xAB");
+  const PersonNames names =
+      ReadPersonNames(SectionedFile(dir / "countries.ini"), SectionedFile(dir / "names.ini"));
+  Random rng;
+  EXPECT_EQ(RandomPersonName(names, rng), "J\xC3\xBCrgen Zo\xC3\xAB");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/tuning.h"
 #include "files/tuning_file.h"
 #include "tests/support/builders.h"
-#include "tests/support/temp_folder.h"
 
 namespace kbx {
 namespace {
@@ -41,7 +40,6 @@ Reviewer Fan(std::string name, int tests) {
 class ReviewTest : public testing::Test {
  protected:
   ReviewTest() {
-    s.session.folder = folder.path();
     s.rng.Seed(3);
     s.MaxTech = 100;
     Tuning& t = s.tuning;
@@ -64,20 +62,20 @@ class ReviewTest : public testing::Test {
     s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
   }
 
-  // kbx.ini whose media section has ItemNum = `itemNum` and, for variant 1 of every kind, a
-  // phrase naming its kind in brackets ("[Start]"); `extra` lines are added to the section.
-  void WriteMedia(std::string_view itemNum, std::initializer_list<std::string_view> extra = {}) {
-    std::string ini = "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\n";
-    if (!itemNum.empty()) ini += "ItemNum=" + std::string(itemNum) + "\r\n";
-    for (std::string_view line : extra) ini += std::string(line) + "\r\n";
+  // A media section with ItemNum = `itemNum` and, for variant 1 of every kind, a phrase naming
+  // its kind in brackets ("[Start]"); `extra` phrases come first, so they win over those.
+  void UseMedia(std::string itemNum,
+                std::initializer_list<std::pair<std::string, std::string>> extra = {}) {
+    Content content;
+    content.review.itemNum = std::move(itemNum);
+    for (const auto& [key, phrase] : extra) content.review.phrases.emplace(key, phrase);
     for (const char* kind : {"Start",    "Reputation+", "Reputation-", "Action--",   "Action-+",
                              "Action++", "Action+-",    "Logic--",     "Logic-+",    "Logic++",
                              "Logic+-",  "Strategy--",  "Strategy-+",  "Strategy++", "Strategy+-",
                              "Quality+", "Quality-",    "Tech+",       "Tech-",      "Bug+",
                              "Bug-",     "Excellent",   "Good",        "Average",    "Bad"})
-      ini += std::string(kind) + "1=[" + kind + "]\r\n";
-    ini += "<END>\r\n";
-    folder.WriteRaw("kbx.ini", ini);
+      content.review.phrases.emplace(std::string(kind) + "1", "[" + std::string(kind) + "]");
+    test::UseContent(s, std::move(content));
   }
 
   // The article the last review appended.
@@ -85,7 +83,6 @@ class ReviewTest : public testing::Test {
     return s.MagazineText.substr(std::string("The Floppy Quill\r\nMarch-1981\r\n").size());
   }
 
-  test::TempFolder folder;
   GameState s;
 };
 
@@ -121,7 +118,7 @@ TEST_F(ReviewTest, TheBugTestPassesForAGameCleanerThanTheReviewersLevel) {
       {0.3f, 0.6f, false},   // buggier than the reviewer accepts
       {0.0f, 0.0f, false},
   };
-  WriteMedia("1");
+  UseMedia("1");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "bug factor " << c.bugFactor << ", level " << c.bugLevel);
     s.tuning.SGenre = s.tuning.SRepPub = s.tuning.SQual = s.tuning.STech = 0;
@@ -188,7 +185,7 @@ TEST_F(ReviewTest, WithTheShippedWeightsACleanGameOutshinesABuggyOne) {
 }
 
 TEST_F(ReviewTest, WritesTheWholeArticle) {
-  WriteMedia("1");
+  UseMedia("1");
   s.Reviewers[6] = Fan("Ann Lee", 7);
   Review(s, 1);
   EXPECT_EQ(s.Games[1].Rating, 5);
@@ -199,7 +196,7 @@ TEST_F(ReviewTest, WritesTheWholeArticle) {
 }
 
 TEST_F(ReviewTest, EqualBestScoresGoToTheHigherSlot) {
-  WriteMedia("1");
+  UseMedia("1");
   s.Reviewers[4] = Fan("Four", 5);
   s.Reviewers[7] = Fan("Seven", 5);
   s.Reviewers[9] = Fan("Nine", 4);
@@ -211,7 +208,7 @@ TEST_F(ReviewTest, EqualBestScoresGoToTheHigherSlot) {
 }
 
 TEST_F(ReviewTest, AGameThatPleasesNobodyGetsReviewerTenAndOneStar) {
-  WriteMedia("1");
+  UseMedia("1");
   s.Publishers[4].Reputation = 0.605f;
   Review(s, 1);
   EXPECT_EQ(s.Games[1].Rating, 1);
@@ -224,7 +221,7 @@ TEST_F(ReviewTest, AGameThatPleasesNobodyGetsReviewerTenAndOneStar) {
 // it, but when every reviewer scores below 0 (negative weights, which the tuning check
 // refuses) the empty slot keeps it, and the game gets 1 star.
 TEST_F(ReviewTest, WhenEveryScoreIsBelowZeroTheEmptySlotKeepsTheReview) {
-  WriteMedia("1");
+  UseMedia("1");
   s.tuning.SQual = -3;  // every reviewer dislikes the game's quality ...
   s.tuning.SBugs = -1;
   for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r].QualityLevel = 0;
@@ -259,7 +256,7 @@ TEST_F(ReviewTest, TheReviewMovesThePublishersReputation) {
       {2, 1.1f, 0.55f, 0.55f / 1.1f / 1.1f},  // bad: divided twice
       {2, 0.0f, 0.55f, 0.55f},                // RepMod 0 leaves it alone
   };
-  WriteMedia("1");
+  UseMedia("1");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tests << " tests, RepMod " << c.repMod);
     s.tuning.RepMod = c.repMod;
@@ -271,9 +268,10 @@ TEST_F(ReviewTest, TheReviewMovesThePublishersReputation) {
 }
 
 TEST_F(ReviewTest, PlaceholdersTakeTheNames) {
-  folder.WriteRaw("kbx.ini",
-                  "<LOAD>\r\nMedia=<MEDIA>\r\n<MEDIA>\r\nItemNum=1\r\n"
-                  "Start1=%g, %g again, by %d for %p; 100%% and %x.\r\n");
+  Content content;
+  content.review.itemNum = "1";
+  content.review.phrases["Start1"] = "%g, %g again, by %d for %p; 100%% and %x.";
+  test::UseContent(s, content);
   s.Games[1].Developer = 2;
   Review(s, 1);
   EXPECT_NE(Article().find("\r\nAlpha, Alpha again, by Delta for Gamma; 100%% and %x.\r\n"),
@@ -281,8 +279,7 @@ TEST_F(ReviewTest, PlaceholdersTakeTheNames) {
 }
 
 TEST_F(ReviewTest, NamesHoldingPlaceholdersStayAsTyped) {
-  folder.WriteRaw("kbx.ini",
-                  "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\nItemNum=1\r\nStart1=[%g|%d|%p]\r\n");
+  UseMedia("1", {{"Start1", "[%g|%d|%p]"}});
   s.Games[1].Name = "Hit %d%g";
   s.Developers[0] = "%g Corp %p";
   s.Publishers[4].Name = "%d Press";
@@ -292,39 +289,29 @@ TEST_F(ReviewTest, NamesHoldingPlaceholdersStayAsTyped) {
   EXPECT_NE(Article().find("[Hit %d%g|%g Corp %p|%d Press]"), std::string::npos);
 }
 
-TEST_F(ReviewTest, AnUnusableMediaSectionGivesAnArticleWithoutPhrases) {
+TEST_F(ReviewTest, WithoutANumberForItemNumTheArticleHasNoPhrasesAndDrawsNothing) {
   const std::string bare =
       "\r\nAlpha\r\n(Beta/Gamma)\r\nGenre:Shooter\r\nRating:*\r\n\r\nCritic10\r\n\r\n";
-  struct Case {
-    const char* what;
-    std::string ini;
-  };
-  const Case cases[] = {
-      {"no kbx.ini", ""},
-      {"no media section", "<LOAD>\r\nMedia=NOPE\r\n<MEDIA>\r\nItemNum=1\r\nStart1=x\r\n"},
-      {"no Media key", "<LOAD>\r\n<MEDIA>\r\nItemNum=1\r\nStart1=x\r\n"},
-      {"no ItemNum", "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\nStart1=x\r\n"},
-      {"a word for ItemNum", "<LOAD>\r\nMedia=MEDIA\r\n<MEDIA>\r\nItemNum=many\r\nStart1=x\r\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.ini.empty())
-      std::filesystem::remove(folder / "kbx.ini");
-    else
-      folder.WriteRaw("kbx.ini", c.ini);
+  for (const char* itemNum : {"", "  ", "many"}) {
+    SCOPED_TRACE(itemNum);
+    UseMedia(itemNum);
     s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
+    const uint64_t drawn = s.rng.Drawn();
     Review(s, 1);
     EXPECT_EQ(Article(), bare);
+    EXPECT_EQ(s.rng.Drawn(), drawn);
   }
 }
 
 TEST_F(ReviewTest, VariantsAreDrawnFromOneToItemNum) {
   // ItemNum 0 always draws variant 1; ItemNum 3 draws each of 1..3 and nothing else.
-  WriteMedia("0");
+  UseMedia("0");
   Review(s, 1);
   EXPECT_NE(Article().find("[Start]"), std::string::npos);
 
-  WriteMedia("3", {"Start2=(two)", "Start3=(three)", "Start0=(zero)", "Start4=(four)"});
+  UseMedia(
+      "3",
+      {{"Start2", "(two)"}, {"Start3", "(three)"}, {"Start0", "(zero)"}, {"Start4", "(four)"}});
   int seen[5] = {};
   for (int i = 0; i < 60; ++i) {
     s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/career_file.h"
+#include "files/content_file.h"
 #include "files/hall_of_fame_file.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
@@ -23,6 +24,7 @@ namespace {
 
 using test::ScriptedFrontend;
 using test::SimState;
+using test::SimStateIn;
 
 // A kbx.ini whose <NORMAL> list holds Holder1 … Holder10 with 1000, 900, … 100, and whose
 // <EASY> list holds E1 … E10 with 10000, 9000, … 1000.
@@ -40,8 +42,7 @@ class HallOfFameTest : public ::testing::Test {
     }
     folder_.WriteRaw("kbx.ini", ini);
     std::filesystem::remove(folder_ / "kbx-careers.ini");
-    state_ = SimState();
-    state_.session.folder = folder_.path();
+    state_ = SimStateIn(folder_.path());
     state_.PlayerName = "Ann";
     state_.FirmName = "Acme";
   }
@@ -293,6 +294,7 @@ TEST_F(HallOfFameTest, ADamagedListIsShownAsReadAndRepairedOnlyByANewEntry) {
       "HOF6N=Di/Dot\r\nHOF6M=500\r\n<EASY>\r\nMaxTech=1\r\n";
   folder_.WriteRaw("kbx.ini", ini);
   state_.CurCash = 10;  // beats only the damaged and the missing places, yet is not entered
+  RefreshContent(state_.session);
   const Table shown = HallOfFameTable(state_);
   ASSERT_EQ(shown.rows.size(), 10u);
   EXPECT_EQ(shown.rows[3], (std::vector<std::string>{"4.", "Cy/Cog", "lots"}));

@@ -4,10 +4,9 @@
 
 #include <set>
 
-#include "files/game_folder.h"
-#include "files/names.h"
-#include "files/sectioned_file.h"
+#include "files/content_file.h"
 #include "market/review.h"
+#include "tests/support/builders.h"
 #include "tests/support/scripted_frontend.h"
 #include "tests/support/temp_folder.h"
 
@@ -53,32 +52,33 @@ void WriteSmallGame(const TempFolder& dir) {
 TEST(NewGame, MagazineTitleIsTheTextSectionsOrTheGamesOwn) {
   const std::string longTitle(400, 'Q');
   struct Case {
-    std::string line;  // of the text section; "" for no Magazine key
+    std::string magazine;  // Magazine of the text section; "" also when it is missing
     std::string title;
   } cases[] = {
       {"", std::string(kDefaultMagazineTitle)},
-      {"Magazine=", std::string(kDefaultMagazineTitle)},
-      {"Magazine=   ", std::string(kDefaultMagazineTitle)},
-      {"Magazine=Tinker Weekly", "Tinker Weekly"},
-      {"Magazine=" + longTitle, longTitle},  // kept whole: the column scrolls
+      {"   ", std::string(kDefaultMagazineTitle)},
+      {" \t", std::string(kDefaultMagazineTitle)},
+      {"Tinker Weekly", "Tinker Weekly"},
+      {longTitle, longTitle},  // kept whole: the column scrolls
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    TempFolder dir;
-    dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Publisher1=Pub One", c.line, ""});
+    SCOPED_TRACE(c.magazine);
+    Content content;
+    content.texts.magazine = c.magazine;
+    EXPECT_EQ(MagazineTitle(content), c.title);
     GameState state;
-    state.session.folder = dir.path();
-    EXPECT_EQ(MagazineTitle(state), c.title);
+    test::UseContent(state, content);
     EXPECT_EQ(MagazineHeader(state, CurDate{3, 1981, 2}), c.title + "\r\nMarch-1981\r\n");
   }
 }
 
 TEST(NewGame, ShippedSettingsNameTheMagazine) {
-  GameState state;
-  state.session.folder = KBX_DATA_DIR;
-  const std::string text = ReadValue(IniPath(state), "<LOAD>", "Text");
-  EXPECT_FALSE(ReadValue(IniPath(state), text, "Magazine").empty());
-  EXPECT_EQ(MagazineTitle(state), kDefaultMagazineTitle);
+  Session session;
+  session.folder = KBX_DATA_DIR;
+  RenewContent(session);
+  const Content& content = session.content.Current();
+  EXPECT_FALSE(content.texts.magazine.empty());
+  EXPECT_EQ(MagazineTitle(content), kDefaultMagazineTitle);
 }
 
 TEST(NewGame, InitGameSetsUpACompleteGame) {
@@ -160,12 +160,10 @@ TEST(NewGame, ExpoNoticeSaysHeldOnceAndHoldAfterwards) {
 }
 
 TEST(NewGame, AddPrgDrawsCandidatesInRange) {
-  TempFolder dir;
-  WriteSmallGame(dir);
   GameState state;
-  state.session.folder = dir.path();
-  state.CountryFile = "countries.ini";
-  state.NameFile = "names.ini";
+  Content content;
+  content.names = test::PersonNamesOf({"Ann"}, {"Lee"});
+  test::UseContent(state, content);
   state.tuning.PrgAPay = 10;
   state.tuning.PrgPay = 2;
   state.tuning.DesAPay = 218;
@@ -204,20 +202,6 @@ TEST(NewGame, PayFactorsBeyondSixteenBitsStopAtTheEdge) {
     EXPECT_GE(state.PrgCandidates[i].Pay, 0);
     EXPECT_EQ(state.PrgCandidates[i].Name, " ");
   }
-}
-
-TEST(Names, RandomPersonNameComesFromTheNameFiles) {
-  TempFolder dir;
-  WriteSmallGame(dir);
-  GameState state;
-  state.session.folder = dir.path();
-  state.CountryFile = "countries.ini";
-  state.NameFile = "names.ini";
-  std::set<std::string> seen;
-  for (int i = 0; i < 100; ++i) seen.insert(RandomPersonName(state));
-  EXPECT_EQ(seen, (std::set<std::string>{"Ann Lee", "Eve Lee"}));
-  state.NameFile = "missing.ini";
-  EXPECT_EQ(RandomPersonName(state), " ");
 }
 
 }  // namespace

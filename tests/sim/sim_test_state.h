@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 namespace kbx::test {
 
 // A state in January 1980, week 1, with a seeded generator, calm tuning (no rival releases,
-// no running costs), ten named publishers with money and no exhibition on any date.
+// no running costs), ten named publishers with money, no exhibition on any date, and empty
+// content of its own (no files are read).
 inline GameState SimState(uint64_t seed = 1) {
   GameState state;
+  UseContent(state, Content());
   state.rng.Seed(seed);
   state.curDate = CurDate{1, 1980, 1};
   state.PlayerName = "Ann";
@@ -36,6 +39,15 @@ inline GameState SimState(uint64_t seed = 1) {
   }
   for (int i = 1; i <= kDeveloperCount; ++i) state.Developers[i] = "Dev" + std::to_string(i);
   for (int i = 1; i <= kExpoCount; ++i) state.Expos[i].Name = "Show" + std::to_string(i);
+  return state;
+}
+
+// SimState playing from the files of `folder`: kbx.ini and the name files there are read as
+// the game reads them.
+inline GameState SimStateIn(const std::filesystem::path& folder, uint64_t seed = 1) {
+  GameState state = SimState(seed);
+  state.session.folder = folder;
+  state.session.content = ContentHolder();
   return state;
 }
 

@@ -16,6 +16,7 @@ using test::Hire;
 using test::NamesOf;
 using test::ScriptedFrontend;
 using test::SimState;
+using test::SimStateIn;
 
 void FillBudget(BudgetTable& budget, int32_t value) {
   for (BudgetEntry* row :
@@ -230,8 +231,7 @@ TEST(Turn, HallOfFameInTheFirstWeekOfItsYear) {
     test::TempFolder folder;
     folder.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", "HOFYear=1981", "<NORMAL>",
                                   "HOF1N=Old/Firm", "HOF1M=5"});
-    GameState state = SimState();
-    state.session.folder = folder.path();
+    GameState state = SimStateIn(folder.path());
     state.curDate = c.before;
     state.CurCash = 10;
     ScriptedFrontend frontend;
@@ -244,8 +244,7 @@ TEST(Turn, HallOfFameInTheFirstWeekOfItsYear) {
 TEST(Turn, WindowsOpenInTheOrderOfTheSteps) {
   test::TempFolder folder;
   folder.WriteLines("kbx.ini", {"<LOAD>", "Skill=<NORMAL>", "HOFYear=1981", "<NORMAL>"});
-  GameState state = SimState();
-  state.session.folder = folder.path();
+  GameState state = SimStateIn(folder.path());
   state.curDate = CurDate{12, 1980, 4};
   state.Expos[2].Month = 1;
   state.Expos[2].Week = 1;

@@ -8,10 +8,17 @@
 //
 //   state.Programmers = StaffList({"Ann/10/0/50", "Bob/10/1/60"});
 //   EXPECT_EQ(StaffLines(state.Programmers), (std::vector<std::string>{"Ann/10/0/50"}));
+//
+// What kbx.ini and the name files would give is built in memory and put in force:
+//
+//   Content content;
+//   content.names = PersonNamesOf({"Ann", "Eve"}, {"Lee"});
+//   UseContent(state, std::move(content));
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,6 +130,20 @@ inline std::vector<std::string> StaffLines(const std::vector<StaffMember>& staff
     lines.push_back(m.Name + "/" + std::to_string(m.Pay) + "/" + std::to_string(m.Project) + "/" +
                     std::to_string(m.Skill));
   return lines;
+}
+
+// Puts `content` in force in `state`, as reading kbx.ini and the name files would; the turn
+// does not read the files over it.
+inline void UseContent(GameState& state, Content content) {
+  state.session.content.current = std::make_shared<const Content>(std::move(content));
+}
+
+// The names of one country: any of `first` with any of `last`.
+inline PersonNames PersonNamesOf(std::vector<std::string> first, std::vector<std::string> last) {
+  PersonNames names;
+  names.sets.push_back({std::move(first), std::move(last)});
+  names.countries.push_back(0);
+  return names;
 }
 
 }  // namespace kbx::test

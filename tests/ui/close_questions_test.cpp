@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "files/content_file.h"
 #include "files/sectioned_file.h"
 #include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
@@ -226,6 +227,7 @@ TEST_F(CloseQuestionsTest, CancelledBetaTestingAsksBeforeReleasingNow) {
 // chose: it names the level and asks. "Use previous" and "Select" ask nothing.
 TEST_F(CloseQuestionsTest, ClosingTheSkillDialogNamesTheLevelItKeeps) {
   dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<EASY>", ""});
+  RenewContent(state.session);  // as the program reads it before it asks
   ui::QtFrontend frontend(state);
   ui::SkillForm form(state, frontend);
   form.show();
@@ -255,6 +257,7 @@ TEST_F(CloseQuestionsTest, ClosingTheSkillDialogNamesTheLevelItKeeps) {
 // question ignores the held key's repeats and answers only a fresh press (which says No).
 TEST_F(CloseQuestionsTest, HeldEscapeAnswersNoQuestionAtStart) {
   dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<EASY>", ""});
+  RenewContent(state.session);  // as the program reads it before it asks
   ui::QtFrontend frontend(state);
   ui::SkillForm form(state, frontend);
   form.show();

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "core/numbers.h"
+#include "files/content_file.h"
 #include "files/saved_game.h"
 #include "files/sectioned_file.h"
 #include "sim/new_game.h"
@@ -561,6 +562,7 @@ TEST_F(QtFrontendTest, MagazineShowsTheColumnUntilCloseIsClicked) {
   TempFolder dir;  // the magazine's title comes from kbx.ini
   dir.WriteLines("kbx.ini", {"<LOAD>", "Text=TEXT", "<TEXT>", "Magazine=Tinker Weekly", ""});
   state.session.folder = dir.path();
+  RenewContent(state.session);
   QString caption, text;
   ModalWatcher watcher([&](QWidget* window) {
     caption = window->windowTitle();
@@ -638,8 +640,11 @@ TEST(SkillForm, AFailedWriteWarnsAndTheGameGoesOn) {
   form.findChild<QRadioButton*>("Option2")->setChecked(true);
   form.findChild<QPushButton*>("Command2")->click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
-  ASSERT_EQ(front.messages.size(), 1u);
+  // The warning, then what the game found when it read kbx.ini again.
+  ASSERT_EQ(front.messages.size(), 2u);
   EXPECT_EQ(front.messages[0].icon, Icon::kWarning);
+  EXPECT_TRUE(front.messages[0].text.starts_with("The chosen skill level could not be written"));
+  EXPECT_TRUE(front.messages[1].text.starts_with("kbx.ini cannot be read (Is a directory)."));
 }
 
 // A new game from the shipped data folder, played for a few weeks.

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "core/game_state.h"
+#include "files/content_file.h"
 #include "files/game_folder.h"
 #include "files/sectioned_file.h"
 #include "files/tuning_file.h"
@@ -245,6 +246,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     });
     watch.start(5);
     ASSERT_TRUE(WriteValue(IniPath(state), SkillSection(state), "HOF2N", kLongName));
+    RefreshContent(state.session);
     frontend.ShowTable(HallOfFameTable(state));
   }
   {
@@ -318,7 +320,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
     Look(&told, "offer_outlook");
   }
   {
-    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
+    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state.session.content.Current())));
     const std::string column = state.MagazineText +
                                "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\nGenre:Arcade"
                                "\r\nRating:***\r\nFun.\r\nAnn\r\n\r\n\r\n" +
@@ -425,7 +427,7 @@ TEST_F(WindowLookTest, AReviewShowsWholeWithItsVerdict) {
     state.Games.push_back(g);
     state.MagazineText = header;
     Review(state, state.GameCount());
-    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state)));
+    ui::MagazineForm form(QString::fromStdString(MagazineTitle(state.session.content.Current())));
     form.SetText(state.MagazineText);
     form.show();
     QApplication::processEvents();

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "files/sectioned_file.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/builders.h"
 
 namespace kbx {
 namespace {
@@ -15,13 +14,19 @@ namespace {
 class CareerSummaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string ini = "<LOAD>\r\nSkill=<EASY>\r\nHOFYear=1983\r\n<EASY>\r\n";
-    for (int i = 1; i <= 10; ++i)
-      ini += "HOF" + std::to_string(i) + "N=" + (i == 2 ? "Ann/Acme" : "H" + std::to_string(i)) +
-             "\r\nHOF" + std::to_string(i) + "M=" + std::to_string((11 - i) * 100000) + "\r\n";
-    ini += "<HARD>\r\nHOF1N=Zed/Zoom\r\nHOF1M=1234567\r\n";
-    folder_.WriteRaw("kbx.ini", ini);
-    state_.session.folder = folder_.path();
+    Content content;
+    content.skill = "<EASY>";
+    content.hofYear = 1983;
+    HallOfFameList easy{"<EASY>", {}}, normal{"<NORMAL>", {}}, hard{"<HARD>", {}};
+    for (int i = 1; i <= 10; ++i) {
+      easy.places.push_back(
+          {i == 2 ? "Ann/Acme" : "H" + std::to_string(i), std::to_string((11 - i) * 100000), ""});
+      normal.places.emplace_back();  // a list kbx.ini lacks
+      hard.places.push_back(i == 1 ? HallOfFameEntry{"Zed/Zoom", "1234567", ""}
+                                   : HallOfFameEntry{});
+    }
+    content.hallOfFame = {easy, normal, hard};
+    test::UseContent(state_, std::move(content));
     state_.PlayerName = "Ann";
     state_.FirmName = "Acme";
     state_.curDate = CurDate{1, 1983, 1};
@@ -54,7 +59,6 @@ class CareerSummaryTest : public ::testing::Test {
     release("Dud", 0, 40, 0);
   }
 
-  test::TempFolder folder_;
   GameState state_;
 };
 
@@ -96,7 +100,7 @@ TEST_F(CareerSummaryTest, TheHallOfFameListsEveryDifficultyWithSeparatorsAndMark
   EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Easy", "1.", "H1", "1,000,000$"}));
   EXPECT_EQ(table.rows[1][2], "Ann/Acme  (this career)");
   EXPECT_EQ(table.rows[10][0], "Normal");
-  EXPECT_EQ(table.rows[10][2], "");  // a list kbx.ini lacks shows empty
+  EXPECT_EQ(table.rows[10][2], "");  // an empty list shows its ten places
   EXPECT_EQ(table.rows[20], (std::vector<std::string>{"Hard", "1.", "Zed/Zoom", "1,234,567$"}));
 }
 

@@ -5,17 +5,18 @@
 
 #include <string>
 
-#include "tests/support/temp_folder.h"
+#include "tests/support/builders.h"
 #include "views/difficulty.h"
 
 namespace kbx {
 namespace {
 
 TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
-  test::TempFolder dir;
-  dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<HARD>", "HOFYear=1999", ""});
   GameState state;
-  state.session.folder = dir.path();
+  Content content;
+  content.skill = "<HARD>";
+  content.hofYear = 1999;
+  test::UseContent(state, content);
   state.tuning.CurCash = 31337;
   state.tuning.TechCash = 271;
   state.tuning.Maintenance = 37;
@@ -58,7 +59,9 @@ TEST(HelpText, ShowsTheNumbersOfTheDifficultyInForce) {
     EXPECT_EQ(help.find(unwanted), std::string::npos) << unwanted;
 
   // Another difficulty, other numbers; no Hall of Fame year, no sentence on it.
-  dir.WriteLines("kbx.ini", {"<LOAD>", "Skill=<EASY>", ""});
+  content.skill = "<EASY>";
+  content.hofYear = 0;
+  test::UseContent(state, content);
   state.tuning.NPeople = 7;
   const std::string easy = HelpHtml(state);
   EXPECT_NE(easy.find("Each week 7 buyers"), std::string::npos);

@@ -15,6 +15,7 @@ namespace {
 
 using test::Hire;
 using test::SimState;
+using test::SimStateIn;
 
 TEST(SkillEstimate, TheRangeAlwaysHoldsTheTrueSkillAndNoSkillOutsideCouldGiveTheMoney) {
   // Fees and wages drawn as the candidate refresh draws them, over many people.
@@ -103,8 +104,7 @@ TEST(StaffWeek, TheSavedGameHoldsNoWorkAndALoadForgetsIt) {
   folder.WriteLines("kbx.ini",
                     {"<LOAD>", "Skill=<EASY>", "SaveFile=kbx.sav", "<EASY>", "NPeople=10",
                      "MaxTech=50", "CurCash=1000", "QualExp=2", "RepMod=1.1", ""});
-  GameState state = SimState();
-  state.session.folder = folder.path();
+  GameState state = SimStateIn(folder.path());
   for (int16_t e = 1; e <= kExpoCount; ++e) state.Expos[e] = {"Show", e, 0, 1};
   const int16_t gem = test::AddProject(state, "Gem", kStageDeveloping, 1000, 1000);
   Hire(state.Programmers, "Ann", 10, 50, gem);

@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/builders.h"
 
 namespace kbx {
 namespace {
 
 // Eight weeks from week 2 of November 1983: the month totals grow week by week, a game of the
 // firm sells out in the fourth week of December.
-GameState SmallHistory(const test::TempFolder& dir, const char* hofYear) {
-  dir.WriteLines("kbx.ini", {"<LOAD>", std::string("HOFYear=") + hofYear, ""});
+GameState SmallHistory(double hofYear) {
   GameState s;
-  s.session.folder = dir.path();
+  Content content;
+  content.hofYear = hofYear;
+  test::UseContent(s, content);
   s.Games.push_back(MarketGame{});
   s.Games[1].Name = "Ours";
   CurDate date{11, 1983, 1};
@@ -41,8 +42,7 @@ GameState SmallHistory(const test::TempFolder& dir, const char* hofYear) {
 }
 
 TEST(Statistics, MonthsTakeTheirTotalsAtTheirLastWeek) {
-  test::TempFolder dir;
-  const GameState s = SmallHistory(dir, "1984");
+  const GameState s = SmallHistory(1984);
   const Statistics stats = BuildStatistics(s);
   ASSERT_EQ(stats.cash.size(), 8u);
   EXPECT_DOUBLE_EQ(stats.cash.front().x, 1983 + (10 * 4 + 1) / 48.0);
@@ -69,10 +69,9 @@ TEST(Statistics, MonthsTakeTheirTotalsAtTheirLastWeek) {
 }
 
 TEST(Statistics, AHallOfFameOutsideTheChartIsNotMarked) {
-  test::TempFolder dir;
-  for (const char* year : {"2000", "1983", "0", "not a year"}) {
+  for (const double year : {2000.0, 1983.0, 0.0, 1e9}) {
     SCOPED_TRACE(year);
-    EXPECT_FALSE(BuildStatistics(SmallHistory(dir, year)).hallOfFame);
+    EXPECT_FALSE(BuildStatistics(SmallHistory(year)).hallOfFame);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "core/history.h"
 #include "core/numbers.h"
 #include "core/tuning.h"
+#include "files/content_file.h"
 #include "files/game_folder.h"
-#include "files/sectioned_file.h"
 #include "files/tuning_check.h"
 #include "files/tuning_file.h"
 #include "sim/commands.h"
@@ -29,6 +29,7 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
   state->session.skillOverride = options.skill;
   state->session.writeHallOfFame = false;
   // A kbx.ini the game refuses is an error, named with its keys: a refused game is no result.
+  RenewContent(state->session);
   const std::string skill = SkillSection(*state);
   const std::vector<std::string> problems = CheckTuning(ReadTuning(IniPath(*state), skill), skill);
   if (!problems.empty()) {
@@ -57,7 +58,7 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
 
   PlayResult result;
   result.seed = options.seed;
-  const int hofYear = static_cast<int>(Int(Val(ReadValue(IniPath(*state), "<LOAD>", "HOFYear"))));
+  const int hofYear = static_cast<int>(Int(state->session.content.Current().hofYear));
   const int lastWeek = options.years * 48;
   while (result.weeks < lastWeek) {
     strategy->PlayWeek(commands);
