@@ -227,6 +227,12 @@ struct Session {
   // it is not known (nullopt) until a week has been played.
   std::optional<LastWeekWork> lastWeekWork;
 
+  // The month's magazine as the reviews write it, shown in the month's last week and begun
+  // afresh with the next, and the exhibitions' dates as the new game announces them. The saved game
+  // holds neither: a load keeps what the session had.
+  std::string MagazineText;
+  std::string ExpoNotice;
+
   // Hand-over values of the selection list and the offer dialog.
   std::string SelectCaption;
   int16_t OfferPublisher = 0;
@@ -269,9 +275,6 @@ struct GameState {
   Expo Expos[kExpoCount + 1];
   std::string Developers[kDeveloperCount + 1];  // 0 = FirmName
   Reviewer Reviewers[kReviewerCount + 1];
-
-  std::string MagazineText;
-  std::string ExpoNotice;
 
   int16_t ProjCount() const { return static_cast<int16_t>(Projects.size() - 1); }
   int16_t GameCount() const { return static_cast<int16_t>(Games.size() - 1); }

@@ -64,7 +64,7 @@ kbx::GameState Game(const std::filesystem::path& folder, uint64_t seed) {
   game.BugFactor = 0.5f;
   state.Games.push_back(game);
   state.Developers[0] = state.FirmName;
-  state.MagazineText = "Header\r\n";
+  state.session.MagazineText = "Header\r\n";
   return state;
 }
 
@@ -79,10 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kbx::RenewContent(state.session);
 
   kbx::Review(state, 1);
-  Check(state.MagazineText.rfind("Header\r\n\r\nHit\r\n(Acme/Pub2)\r\n", 0) == 0,
+  Check(state.session.MagazineText.rfind("Header\r\n\r\nHit\r\n(Acme/Pub2)\r\n", 0) == 0,
         "a review starts its article after the column's text");
-  Check(state.MagazineText.size() >= 4 &&
-            state.MagazineText.compare(state.MagazineText.size() - 4, 4, "\r\n\r\n") == 0,
+  Check(state.session.MagazineText.size() >= 4 &&
+            state.session.MagazineText.compare(state.session.MagazineText.size() - 4, 4,
+                                               "\r\n\r\n") == 0,
         "a review ends its article with an empty line");
   Check(state.Games[1].Rating >= 1 && state.Games[1].Rating <= 5, "a review gives 1 to 5 stars");
 

@@ -167,7 +167,7 @@ void Review(GameState& state, int16_t game) {
   if (g.Publisher >= 1 && g.Publisher <= kPublisherCount)
     MoveReputation(state.Publishers[g.Publisher], state.tuning.RepMod, stars);
   article += "\r\n" + reviewer.Name + "\r\n\r\n";
-  state.MagazineText += article;
+  state.session.MagazineText += article;
 }
 
 std::string MagazineTitle(const Content& content) {

@@ -110,7 +110,7 @@ bool InitGame(GameState& state, Frontend& frontend) {
   for (int i = 1; i <= kDeveloperCount; ++i) state.Developers[i] = content->texts.developers[i];
   for (int i = 1; i <= kExpoCount; ++i) state.Expos[i].Name = content->texts.shows[i];
   DrawExpoDates(state);
-  state.ExpoNotice = BuildExpoNotice(state);
+  state.session.ExpoNotice = BuildExpoNotice(state);
 
   for (int i = 1; i <= kReviewerCount; ++i) {
     Reviewer& r = state.Reviewers[i];
@@ -128,9 +128,9 @@ bool InitGame(GameState& state, Frontend& frontend) {
   frontend.ShowDate(DateText(state.curDate));
   frontend.ShowCaption(MainCaption(state));
   AddPrg(state);
-  state.MagazineText = MagazineHeader(state, state.curDate);
+  state.session.MagazineText = MagazineHeader(state, state.curDate);
   frontend.EndWait();
-  frontend.Message(state.ExpoNotice, "Remember!", Icon::kNone);
+  frontend.Message(state.session.ExpoNotice, "Remember!", Icon::kNone);
   return true;
 }
 

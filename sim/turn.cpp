@@ -59,7 +59,7 @@ void AdvanceCalendar(GameState& state) {
     date.Year = Clamp16(static_cast<int64_t>(date.Year) + 1);
     ClearBudgetPeriod(state.Budget, &BudgetEntry::Year);
   }
-  state.MagazineText = MagazineHeader(state, date);
+  state.session.MagazineText = MagazineHeader(state, date);
 }
 
 void PayWages(GameState& state, Frontend& frontend) {
@@ -119,7 +119,7 @@ TurnResult EndOfTurn(GameState& state, Frontend& frontend) {
   }
   Spend(state, &BudgetTable::OtherLosses, cost);
 
-  if (state.curDate.Week == 4) frontend.ShowMagazine(state.MagazineText);
+  if (state.curDate.Week == 4) frontend.ShowMagazine(state.session.MagazineText);
   state.MaxTech = NextMaxTech(state.MaxTech, state.tuning.TechSpeed);
   frontend.ShowCash(CashText(state.CurCash));
   if (IsHallOfFameWeek(state)) HallOfFame(state, frontend);

@@ -267,8 +267,8 @@ GameState RunningGame(const std::filesystem::path& folder) {
   s.Programmers = test::StaffList({"Old Hand/1/0/1"});
   s.Projects.resize(5);
   s.tuning.NPeople = 7;
-  s.MagazineText = "The Floppy Quill\r\nMay-1982\r\nA column in progress";
-  s.ExpoNotice = "Spring Show will be held at 1 - March";
+  s.session.MagazineText = "The Floppy Quill\r\nMay-1982\r\nA column in progress";
+  s.session.ExpoNotice = "Spring Show will be held at 1 - March";
   s.session.CountryFile = "countries.ini";
   s.session.NameFile = "names.ini";
   return s;
@@ -499,8 +499,8 @@ TEST(SavedGame, SaveThenLoadGivesBackEveryValue) {
   // Not in the file: the rival list's head, engine compatibility, and what stays as it was.
   EXPECT_EQ(running.Developers[0], "Corvalin");
   for (int i = 1; i <= running.ProjCount(); ++i) EXPECT_EQ(running.Projects[i].Compatible, 0);
-  EXPECT_EQ(running.MagazineText, "The Floppy Quill\r\nMay-1982\r\nA column in progress");
-  EXPECT_EQ(running.ExpoNotice, "Spring Show will be held at 1 - March");
+  EXPECT_EQ(running.session.MagazineText, "The Floppy Quill\r\nMay-1982\r\nA column in progress");
+  EXPECT_EQ(running.session.ExpoNotice, "Spring Show will be held at 1 - March");
   EXPECT_EQ(running.session.CountryFile, "countries.ini");
   EXPECT_EQ(running.session.NameFile, "names.ini");
   EXPECT_EQ(running.tuning.NPeople, 10);

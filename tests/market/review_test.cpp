@@ -59,7 +59,7 @@ class ReviewTest : public testing::Test {
                           .Quality(1)
                           .Tech(50)
                           .BugFactor(0.5f));
-    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
+    s.session.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
   }
 
   // A media section with ItemNum = `itemNum` and, for variant 1 of every kind, a phrase naming
@@ -80,7 +80,7 @@ class ReviewTest : public testing::Test {
 
   // The article the last review appended.
   std::string Article() const {
-    return s.MagazineText.substr(std::string("The Floppy Quill\r\nMarch-1981\r\n").size());
+    return s.session.MagazineText.substr(std::string("The Floppy Quill\r\nMarch-1981\r\n").size());
   }
 
   GameState s;
@@ -126,7 +126,7 @@ TEST_F(ReviewTest, TheBugTestPassesForAGameCleanerThanTheReviewersLevel) {
     s.Games[1].BugFactor = c.bugFactor;
     for (int r = 1; r <= kReviewerCount; ++r) s.Reviewers[r].BugLevel = c.bugLevel;
     EXPECT_EQ(ReviewerScore(s, 1, 1), c.passes ? 1 : 0);
-    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
+    s.session.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
     Review(s, 1);
     EXPECT_NE(Article().find(c.passes ? "[Bug+]" : "[Bug-]"), std::string::npos) << Article();
   }
@@ -295,7 +295,7 @@ TEST_F(ReviewTest, WithoutANumberForItemNumTheArticleHasNoPhrasesAndDrawsNothing
   for (const char* itemNum : {"", "  ", "many"}) {
     SCOPED_TRACE(itemNum);
     UseMedia(itemNum);
-    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
+    s.session.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
     const uint64_t drawn = s.rng.Drawn();
     Review(s, 1);
     EXPECT_EQ(Article(), bare);
@@ -314,7 +314,7 @@ TEST_F(ReviewTest, VariantsAreDrawnFromOneToItemNum) {
       {{"Start2", "(two)"}, {"Start3", "(three)"}, {"Start0", "(zero)"}, {"Start4", "(four)"}});
   int seen[5] = {};
   for (int i = 0; i < 60; ++i) {
-    s.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
+    s.session.MagazineText = "The Floppy Quill\r\nMarch-1981\r\n";
     Review(s, 1);
     const std::string a = Article();
     seen[0] += a.find("(zero)") != std::string::npos;

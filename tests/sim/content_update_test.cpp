@@ -86,8 +86,8 @@ TEST(ContentUpdate, AnEditDuringTheGameTakesEffectFromTheNextWeek) {
   EXPECT_EQ(MagazineTitle(state.session.content.Current()), "Old Weekly");
   EXPECT_EQ(EndOfTurn(state, frontend), TurnResult::kContinue);
   // February's column has the new title; the week's new candidates have the new names.
-  EXPECT_TRUE(state.MagazineText.starts_with("Fresh Weekly\r\nFebruary-1980\r\n"))
-      << state.MagazineText;
+  EXPECT_TRUE(state.session.MagazineText.starts_with("Fresh Weekly\r\nFebruary-1980\r\n"))
+      << state.session.MagazineText;
   EXPECT_EQ(CandidateNames(state), std::vector<std::string>(kCandidateCount, "Eve Lee"));
   EXPECT_TRUE(IniWarnings(frontend).empty());
 }
@@ -107,7 +107,7 @@ TEST(ContentUpdate, FilesThatCannotBeReadLeaveTheGameWithWhatItHadAndAreToldOnce
                 "game goes on with what it read before.",
                 "The names file names.ini cannot be read (No such file or directory).\r\nUntil "
                 "it is mended the game goes on with what it read before."}));
-  EXPECT_TRUE(state.MagazineText.starts_with("Old Weekly\r\nFebruary-1980\r\n"));
+  EXPECT_TRUE(state.session.MagazineText.starts_with("Old Weekly\r\nFebruary-1980\r\n"));
   EXPECT_EQ(CandidateNames(state), std::vector<std::string>(kCandidateCount, "Ann Lee"));
 
   WriteIni(dir, "Old Weekly");

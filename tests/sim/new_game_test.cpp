@@ -107,10 +107,10 @@ TEST(NewGame, InitGameSetsUpACompleteGame) {
     EXPECT_GE(state.Publishers[i].Money, 10000);
     EXPECT_LT(state.Publishers[i].Money, 50000);
   }
-  EXPECT_EQ(state.MagazineText, "The Floppy Quill\r\nJanuary-1980\r\n");
+  EXPECT_EQ(state.session.MagazineText, "The Floppy Quill\r\nJanuary-1980\r\n");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Remember!");
-  EXPECT_EQ(ui.messages[0].text, state.ExpoNotice);
+  EXPECT_EQ(ui.messages[0].text, state.session.ExpoNotice);
   for (int i = 1; i <= kReviewerCount; ++i) {
     const std::string& name = state.Reviewers[i].Name;
     EXPECT_TRUE(name == "Ann Lee" || name == "Eve Lee") << name;

@@ -50,14 +50,14 @@ TEST(Calendar, RollsOverWeeksMonthsAndYears) {
   for (const Case& c : cases) {
     GameState state = SimState();
     state.curDate = c.from;
-    state.MagazineText = "old column";
+    state.session.MagazineText = "old column";
     FillBudget(state.Budget, 7);
     AdvanceCalendar(state);
     EXPECT_EQ(state.curDate.Week, c.to.Week);
     EXPECT_EQ(state.curDate.Month, c.to.Month);
     EXPECT_EQ(state.curDate.Year, c.to.Year);
     ExpectBudget(state.Budget, 0, c.monthCleared ? 0 : 7, c.yearCleared ? 0 : 7);
-    EXPECT_EQ(state.MagazineText, c.magazine.empty() ? "old column" : c.magazine);
+    EXPECT_EQ(state.session.MagazineText, c.magazine.empty() ? "old column" : c.magazine);
   }
 }
 

@@ -321,7 +321,7 @@ TEST_P(WindowLookAtFontTest, EveryWindowReads) {
   }
   {
     ui::MagazineForm form(QString::fromStdString(MagazineTitle(state.session.content.Current())));
-    const std::string column = state.MagazineText +
+    const std::string column = state.session.MagazineText +
                                "\r\nPong\r\n(Pixel and Pickle/Lodestone Leisure)\r\nGenre:Arcade"
                                "\r\nRating:***\r\nFun.\r\nAnn\r\n\r\n\r\n" +
                                kLongName + "\r\n(" + state.FirmName +
@@ -413,7 +413,7 @@ TEST_P(WindowLookAtFontTest, WindowsWithoutPicturesRead) {
 // A review in the magazine shows whole, its verdict at the end included, at the window's size:
 // reviews of the shipped phrases for games of every kind, each alone in the column.
 TEST_F(WindowLookTest, AReviewShowsWholeWithItsVerdict) {
-  const std::string header = state.MagazineText;
+  const std::string header = state.session.MagazineText;
   for (int k = 0; k < 24; ++k) {
     MarketGame g;
     g.Name = k % 2 ? kLongName : "Pong";
@@ -425,14 +425,14 @@ TEST_F(WindowLookTest, AReviewShowsWholeWithItsVerdict) {
     g.Strategy = 1 - g.Action;
     g.BugFactor = static_cast<float>(k % 5) / 4;
     state.Games.push_back(g);
-    state.MagazineText = header;
+    state.session.MagazineText = header;
     Review(state, state.GameCount());
     ui::MagazineForm form(QString::fromStdString(MagazineTitle(state.session.content.Current())));
-    form.SetText(state.MagazineText);
+    form.SetText(state.session.MagazineText);
     form.show();
     QApplication::processEvents();
     const auto* text = form.findChild<QPlainTextEdit*>("Text1");
-    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << state.MagazineText;
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << state.session.MagazineText;
   }
 }
 
