@@ -156,6 +156,34 @@ TEST(Autoplay, IdleNeverHiresAndGoesBankrupt) {
   EXPECT_EQ(final.ProjCount(), 0);
 }
 
+// Steady may be told how many weeks of beta-testing to type for every game; only steady, and
+// only a whole number it can type.
+TEST(Autoplay, SteadyTypesTheTestingWeeksItIsTold) {
+  const GameState state;
+  const struct {
+    const char* name;
+    int weeks;  // -1: no such player
+  } cases[] = {{"steady", autoplay::kSteadyTestingWeeks},
+               {"steady:weeks=12", 12},
+               {"steady:weeks=0", 0},
+               {"steady:weeks=12:no-testing", 0},
+               {"steady:weeks=101", -1},
+               {"steady:weeks=-1", -1},
+               {"steady:weeks=", -1},
+               {"steady:weeks=3x", -1},
+               {"planner:weeks=3", -1},
+               {"greedy:weeks=3", -1}};
+  for (const auto& c : cases) {
+    const auto strategy = autoplay::MakeStrategy(c.name);
+    if (c.weeks < 0) {
+      EXPECT_EQ(strategy, nullptr) << c.name;
+      continue;
+    }
+    ASSERT_NE(strategy, nullptr) << c.name;
+    EXPECT_EQ(strategy->BetaWeeks(state, ""), c.weeks) << c.name;
+  }
+}
+
 // The greedy player keeps two teams busy: nobody sits on a game that waits for a publisher,
 // and no more than two projects are worked on at once.
 TEST(Autoplay, GreedyMovesTeamsOffGamesWaitingForAPublisher) {

@@ -1,6 +1,7 @@
 #include "tools/autoplay/strategy.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/null_frontend.h"
 #include "core/random_word.h"
@@ -86,7 +87,7 @@ class Idle : public Strategy {
 
 class Steady : public Strategy {
  public:
-  explicit Steady(bool testing) : testing_(testing) {}
+  Steady(bool testing, int weeks) : testing_(testing), weeks_(weeks) {}
   std::string_view Name() const override { return "steady"; }
 
   void PlayWeek(CommandIssuer& commands) override {
@@ -110,7 +111,7 @@ class Steady : public Strategy {
     }
   }
 
-  int BetaWeeks(const GameState&, std::string_view) const override { return testing_ ? 3 : 0; }
+  int BetaWeeks(const GameState&, std::string_view) const override { return testing_ ? weeks_ : 0; }
   bool Accept(const GameState&, const OfferTerms& terms) const override {
     return terms.advanceFee >= 0;
   }
@@ -118,6 +119,7 @@ class Steady : public Strategy {
  private:
   static constexpr int kReserve = 12;  // weeks of outgoings kept in the cash
   bool testing_;
+  int weeks_;
 };
 
 // Staff rows handed out in order, a team at a time.
@@ -211,7 +213,9 @@ class Greedy : public Strategy {
 }  // namespace
 
 std::unique_ptr<Strategy> MakeIdle() { return std::make_unique<Idle>(); }
-std::unique_ptr<Strategy> MakeSteady(bool testing) { return std::make_unique<Steady>(testing); }
+std::unique_ptr<Strategy> MakeSteady(bool testing, int weeks) {
+  return std::make_unique<Steady>(testing, weeks);
+}
 std::unique_ptr<Strategy> MakeGreedy(bool testing) { return std::make_unique<Greedy>(testing); }
 
 std::unique_ptr<Strategy> MakeStrategy(std::string_view name) {
@@ -220,8 +224,18 @@ std::unique_ptr<Strategy> MakeStrategy(std::string_view name) {
     name.remove_suffix(kWithoutTesting.size());
     testing = false;
   }
+  int weeks = kSteadyTestingWeeks;
+  if (const size_t at = name.find(kTestingWeeks); at != std::string_view::npos) {
+    const std::string_view number = name.substr(at + kTestingWeeks.size());
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), weeks);
+    if (read.ec != std::errc() || read.ptr != number.data() + number.size() || weeks < 0 ||
+        weeks > kMaxTypedTestingWeeks)
+      return nullptr;
+    name = name.substr(0, at);
+    if (name != "steady") return nullptr;
+  }
   if (name == "idle") return MakeIdle();
-  if (name == "steady") return MakeSteady(testing);
+  if (name == "steady") return MakeSteady(testing, weeks);
   if (name == "greedy") return MakeGreedy(testing);
   if (name == "planner") return MakePlanner(testing);
   return nullptr;

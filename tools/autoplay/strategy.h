@@ -29,12 +29,17 @@ class Strategy {
   virtual bool Accept(const GameState& state, const OfferTerms& terms) const = 0;
 };
 
+// The weeks of beta-testing steady types for every game, whatever its bugs.
+inline constexpr int kSteadyTestingWeeks = 3;
+inline constexpr int kMaxTypedTestingWeeks = 100;
+
 // Never hires, never starts a project.
 std::unique_ptr<Strategy> MakeIdle();
 // A small team, one project at a time, moderate quality, shows every ready game, signs the
 // first offer whose advance is not negative, a few weeks of testing by a tester of its own
 // (without `testing`: no tester and no weeks of testing).
-std::unique_ptr<Strategy> MakeSteady(bool testing = true);
+// `weeks`: the weeks of beta-testing it types for every game.
+std::unique_ptr<Strategy> MakeSteady(bool testing = true, int weeks = kSteadyTestingWeeks);
 // Grows the team and runs projects side by side whenever the cash allows: two teams, moved
 // on from a game as soon as it waits for a publisher, hired while 26 weeks of outgoings stay
 // in the cash; a tester for every two teams and two weeks of testing (none without `testing`).
@@ -46,6 +51,9 @@ std::unique_ptr<Strategy> MakePlanner(bool testing = true);
 
 // A strategy's name followed by this plays it without testing its games: "steady:no-testing".
 inline constexpr std::string_view kWithoutTesting = ":no-testing";
+// Steady's name followed by this and a number types that many weeks of beta-testing for every
+// game: "steady:weeks=12".
+inline constexpr std::string_view kTestingWeeks = ":weeks=";
 
 // The strategy of that name, or nullptr.
 std::unique_ptr<Strategy> MakeStrategy(std::string_view name);

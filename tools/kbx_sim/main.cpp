@@ -155,6 +155,9 @@ int Run(int argc, char** argv) {
     play.dataFolder = dataFolder;
     play.skill = "<" + options->skill + ">";
     play.strategy = options->strategy;
+    if (options->testingWeeks >= 0)
+      play.strategy +=
+          std::string(kbx::autoplay::kTestingWeeks) + std::to_string(options->testingWeeks);
     if (!options->testing) play.strategy += kbx::autoplay::kWithoutTesting;
     play.seed = options->seed + static_cast<uint64_t>(r);
     play.years = options->years;

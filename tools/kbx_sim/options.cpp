@@ -38,6 +38,8 @@ std::string HelpText() {
          " (default steady)\n"
          "  --no-testing              the player hires no tester and releases its games\n"
          "                            without beta-testing\n"
+         "  --testing-weeks N         steady types N weeks of beta-testing for every game,\n"
+         "                            0 to 100 (default 3)\n"
          "  --folder DIR              game folder with kbx.ini (default: the program's folder,\n"
          "                            else the installed data); nothing there is ever written\n"
          "  --csv FILE                write the cash after every week of every run "
@@ -71,9 +73,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.testing = false;
       continue;
     }
-    static const char* const kWithValue[] = {"--skill", "--seed",     "--runs",   "--jobs",
-                                             "--years", "--strategy", "--folder", "--csv",
-                                             "--chart", "--journal",  "--replay"};
+    static const char* const kWithValue[] = {
+        "--skill",  "--seed", "--runs",  "--jobs",    "--years",  "--strategy",
+        "--folder", "--csv",  "--chart", "--journal", "--replay", "--testing-weeks"};
     bool known = false;
     for (const char* name : kWithValue) known = known || arg == name;
     if (!known) {
@@ -111,6 +113,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--years takes a whole number from 1 to 100, not " + value;
         return std::nullopt;
       }
+    } else if (arg == "--testing-weeks") {
+      if (!ParseNumber(value, options.testingWeeks, 0, autoplay::kMaxTypedTestingWeeks)) {
+        error = "--testing-weeks takes a whole number from 0 to 100, not " + value;
+        return std::nullopt;
+      }
     } else if (arg == "--strategy") {
       if (value.find(':') != std::string::npos || !autoplay::MakeStrategy(value)) {
         error = "unknown strategy " + value;
@@ -131,6 +138,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (!options.journal.empty() && options.runs != 1) {
     error = "--journal writes the journal of one run; leave out --runs";
+    return std::nullopt;
+  }
+  if (options.testingWeeks >= 0 && options.strategy != "steady") {
+    error = "--testing-weeks is for the steady player, who types the same weeks for every game";
     return std::nullopt;
   }
   return options;

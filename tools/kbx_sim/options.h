@@ -15,8 +15,9 @@ struct Options {
   int jobs = 0;  // games played at once; 0: one for each core of the machine
   int years = 20;
   std::string strategy = "steady";
-  bool testing = true;  // false: the player tests none of its games (--no-testing)
-  std::string folder;   // empty: the program's folder, else the source tree's data/
+  bool testing = true;    // false: the player tests none of its games (--no-testing)
+  int testingWeeks = -1;  // the weeks steady types for every game (--testing-weeks); -1: its own
+  std::string folder;     // empty: the program's folder, else the source tree's data/
   std::string csv;
   std::string chart;
   std::string journal;  // write the career's journal here (one run only)
