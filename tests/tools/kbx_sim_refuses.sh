@@ -25,6 +25,18 @@ if grep -q "cash" "$dir/out"; then
   exit 1
 fi
 
+# A kbx.ini whose Hall of Fame year cannot be read plays on, as the game does, and says so
+# once for all the runs.
+cp -r "$data"/. "$dir/hof"/ 2>/dev/null || { mkdir -p "$dir/hof" && cp -r "$data"/. "$dir/hof"/; }
+sed -i 's/^HOFYear=[^\r]*/HOFYear=abc/' "$dir/hof/kbx.ini"
+"$sim" --folder "$dir/hof" --runs 2 >"$dir/out" 2>"$dir/err"
+status=$?
+if [ "$status" -ne 0 ] || [ "$(grep -c 'HOFYear' "$dir/err")" -ne 1 ] || ! grep -q "cash" "$dir/out"; then
+  echo "kbx-sim on an unreadable HOFYear exited $status with:" >&2
+  cat "$dir/err" >&2
+  exit 1
+fi
+
 # A folder that cannot be used (a loop of symbolic links, a name longer than the system takes,
 # a file): one line naming the fault and exit 2, never an abort.
 ln -s loop "$dir/loop"

@@ -58,6 +58,7 @@ PlayResult PlayGame(const PlayOptions& options, GameState* finalState) {
 
   PlayResult result;
   result.seed = options.seed;
+  result.contentProblems = state->session.content.problems;
   const int hofYear = static_cast<int>(Int(state->session.content.Current().hofYear));
   const int lastWeek = options.years * 48;
   while (result.weeks < lastWeek) {

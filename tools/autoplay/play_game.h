@@ -38,6 +38,9 @@ struct PlayResult {
   std::array<int, 5> allStars{};
   int64_t ownTakings = 0;
   History history;  // the firm's history: one row for every turn played
+  // What of kbx.ini and the name files could not be read when the game began (the game goes on
+  // without it, as a player's would), one sentence each.
+  std::vector<std::string> contentProblems;
 };
 
 // Plays one game. kbx.ini and the name files are read, never written: the Hall of Fame and

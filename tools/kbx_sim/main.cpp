@@ -180,6 +180,10 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
+  // Every run read the same files: what could not be read is said once.
+  if (!results.empty())
+    for (const std::string& problem : results.front().contentProblems)
+      std::cerr << "kbx-sim: warning: " << problem << "\n";
   for (const PlayResult& r : results) std::cout << kbx::simtool::RunLine(r) << "\n";
   std::cout << kbx::simtool::Summary(results);
 
